@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// What the parts of the application tell each other without knowing each other. Emitted on the main thread.
+class NotificationCenter : public QObject {
+    Q_OBJECT
+
+public:
+    static NotificationCenter& shared();
+
+signals:
+    // Records were added or removed by something other than the sampler.
+    void VelmoraDataChanged();
+    // The privacy rules were saved, a pause included.
+    void VelmoraRulesChanged();
+    void VelmoraSkinChanged();
+    // The weekly letter was clicked.
+    void velmoraOpenWeek();
+};

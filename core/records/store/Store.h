@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/records/BodyDay.h"
+#include "core/records/Device.h"
+#include "core/records/Span.h"
+#include "core/records/store/Sqlite.h"
+
+#include <QHash>
+
+#include <stdexcept>
+
+struct TrackingRules;
+
+// The only failure that the store throws: it could not be opened.
+class StoreError : public std::runtime_error {
+public:
+    static constexpr auto domain = "Tessary.Store";
+    static constexpr int code = 1;
+
+    explicit StoreError(const QString& description) : std::runtime_error(description.toStdString()) {}
+    // In the person's language, with the reason.
+    QString description() const { return QString::fromUtf8(what()); }
+};
+
+// Which texts of a span a reader needs. The others come back absent, and the read is that much faster.
+struct SpanColumns {
+    bool app = true;
+    bool title = true;
+    bool url = true;
+};
+
+// One connection to the database of records, used by one thread at a time; background work opens its own. A read that
+// fails is logged and gives nothing. A write is all or nothing and says whether it happened. Windows of time include
+// `from` and exclude `to`.
+class Store {
+public:
+    using SpanID = qint64;
+
+    struct StoredSpan {
+        SpanID id = 0;
+        Span span;
+    };
+    struct Replacement {
+        SpanID id = 0;
+        std::vector<Span> with;
+    };
+    struct AppSeconds {
+        QString app;
+        Seconds seconds = 0;
+    };
+    struct InputTotals {
+        qint64 keys = 0;
+        qint64 clicks = 0;
+        qint64 scrolls = 0;
+        bool operator==(const InputTotals&) const = default;
+    };
+
+    // While one exists, a write that would have to wait for another connection fails at once.
+    class Impatient {
+    public:
+        explicit Impatient(Store& store);
+        ~Impatient();
+        Q_DISABLE_COPY_MOVE(Impatient)
+
+    private:
+        Store& m_store;
+    };
+
+    // The person's own store.
+    Store();
+    // Creates or migrates the file as needed.
+    explicit Store(const QString& directory);
+    // For queries only, on a file that exists.
+    static Store reading(const QString& directory);
+
+    const QString& directory() const { return m_directory; }
+    QString fileURL() const;
+    const Sqlite::Connection& connection() const { return m_db; }
+
+    // Makes several writes one: all are kept if `work` returns true, and none otherwise.
+    [[nodiscard]] bool transaction(const std::function<bool()>& work) { return m_db.transaction(work); }
+
+    OptionalText meta(const QString& key) const;
+    bool setMeta(const QString& key, const QString& value);
+
+    // This computer's spans, clipped to the window, in order of start. Equal texts share their memory.
+    std::vector<Span> spans(Seconds from, Seconds to, SpanColumns columns = {}) const;
+    // The same for the other devices that are included.
+    std::vector<Span> deviceSpans(Seconds from, Seconds to, SpanColumns columns = {}) const;
+    // The same spans one at a time, for as long as `visit` returns true. False unless every span was read and visited.
+    using SpanVisitor = std::function<bool(const Span&)>;
+    [[nodiscard]] bool forEachSpan(Seconds from, Seconds to, SpanColumns columns, const SpanVisitor& visit) const;
+    [[nodiscard]] bool forEachDeviceSpan(Seconds from, Seconds to, SpanColumns columns, const SpanVisitor& visit) const;
+
+    std::optional<Seconds> firstSpanStart() const;
+    std::optional<Seconds> devicesStart() const;
+    // The first recorded moment on any device that counts.
+    std::optional<Seconds> coverageStart() const;
+    // This computer's active time in these applications that has no site.
+    std::vector<StoredSpan> bareSpans(const QStringList& bundleIDs, Seconds before) const;
+    std::vector<AppSeconds> activeByApp(Seconds since) const;
+
+    // The new row's id, or -1.
+    SpanID insertSpan(const Span& span);
+    bool setSpanEnd(SpanID id, Seconds end);
+    [[nodiscard]] bool insertSpans(const std::vector<Span>& spans);
+    [[nodiscard]] bool replaceSpans(const std::vector<Replacement>& replacements);
+    [[nodiscard]] bool deleteLocalSpans(Seconds before);
+
+    // Adds to what is stored for that minute (Unix seconds divided by 60).
+    bool addInput(qint64 minute, qint64 keys, qint64 clicks, qint64 scrolls);
+    // A minute that the window covers in part counts whole.
+    InputTotals inputTotals(Seconds from, Seconds to) const;
+
+    // Most recently seen first.
+    std::vector<Device> devices() const;
+    QStringList deviceBundleIDs() const;
+    // How far the device's history has been imported.
+    Seconds deviceUntil(const QString& id) const;
+    // A device that is already known keeps its `included`.
+    [[nodiscard]] bool replaceDeviceSpans(const Device& device, Seconds since, const std::vector<Span>& spans,
+                                          Seconds until);
+    bool setDeviceIncluded(const QString& id, bool included);
+
+    // A day that comes without activity keeps the activity it had.
+    [[nodiscard]] bool upsertBody(const BodyDay& day, Seconds updated);
+    QHash<QString, BodyDay> bodyDays(const QStringList& keys) const;
+    // Of the nights around the middle of the window, clipped to it, awake ones included.
+    std::vector<BodyDay::Stage> sleepStages(Seconds from, Seconds to, const Calendar& calendar) const;
+
+    // Applies the rules to this computer's stored spans and gives the number of changes, or nothing if it failed.
+    std::optional<qint64> redact(const TrackingRules& rules);
+    // Keeps the devices, the pause, and what is hidden or not kept.
+    [[nodiscard]] bool deleteAllRecords();
+    // Removed text lingers in free space and in the journal until the file is rebuilt. redact() and deleteAllRecords()
+    // note that this is owed and then call it, unless they are part of a larger transaction. False if it is still owed.
+    bool scrub();
+
+private:
+    Store(const QString& directory, Sqlite::Connection::Mode mode);
+
+    QString m_directory;
+    Sqlite::Connection m_db;
+};
