@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/records/base/Numbers.h"
+
+#include <vector>
+
+struct Interval {
+    Seconds start = 0;
+    Seconds end = 0;
+
+    Seconds length() const { return end - start; }
+
+    bool operator==(const Interval&) const = default;
+};
+
+using Intervals = std::vector<Interval>;
+
+// The lengths added up. Only for a union is that the time covered.
+Seconds totalLength(const Intervals& intervals);
