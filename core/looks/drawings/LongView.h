@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/analysis/figure/DayCurve.h"
+#include "core/looks/Skin.h"
+
+class QPainter;
+
+// A run of days in the idiom of a look: ridges, waves, falls of sand, tree rings, moons or arcs.
+struct LongView {
+    // Oldest first. The last is emphasised.
+    std::vector<DayCurve> days;
+    Skin t;
+    // Draws only the mark of this day, to be laid over the view of the days, so that hovering stays cheap.
+    std::optional<int> pick = {};
+
+    void draw(QPainter& painter, const QRectF& frame) const;
+
+    static double height(Skin skin, int count, double width);
+    // The day under a point.
+    static std::optional<int> index(Skin skin, QPointF point, int count, QSizeF size);
+};

@@ -1,0 +1,172 @@
+#include "core/looks/surface/Surface.h"
+
+#include "core/looks/surface/Blur.h"
+#include "core/looks/surface/Font.h"
+#include "core/looks/surface/Gradients.h"
+#include "core/looks/surface/Paths.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr double miterLimit = 10;
+
+// A wide blur leaves no fine detail, so it is worked out on pixels large enough that it spans only this many.
+constexpr double coarsestBlur = 3;
+
+// Fonts come in whole pixels only. Set at twice their size and drawn at half scale, they come in halves.
+constexpr double textMagnification = 2;
+
+QImage transparentImage(QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QRectF grown(const QRectF& rect, double margin) { return rect.adjusted(-margin, -margin, margin, margin); }
+
+// Erases what lies outside the path, with an antialiased edge.
+void cutOut(QImage& image, const QPainterPath& inPixels) {
+    QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter painter(&mask);
+    Surface(painter, mask.rect()).fill(inPixels, Qt::black);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    image = mask;
+}
+
+} // namespace
+
+Surface::Surface(QPainter& painter, const QRectF& frame) : m_painter(painter), m_size(frame.size()) {
+    m_painter.save();
+    m_painter.translate(frame.topLeft());
+    // Clipping on whole pixels, before antialiasing is switched on, keeps the painter on its fast paths.
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setClipRect(frame.isValid() ? rect() : QRectF(), Qt::IntersectClip);
+    m_painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    m_painter.setLayoutDirection(Qt::LeftToRight);
+}
+
+Surface::~Surface() { m_painter.restore(); }
+
+void Surface::fill(QPainterPath path, const QBrush& brush) {
+    path.setFillRule(Qt::WindingFill);
+    m_painter.fillPath(path, brush);
+}
+
+void Surface::fill(const QRectF& rect, const QBrush& brush) {
+    if (!rect.isValid())
+        return;
+    QPainterPath path;
+    path.addRect(rect);
+    m_painter.fillPath(path, brush);
+}
+
+void Surface::fillCircle(QPointF centre, double radius, const QBrush& brush) {
+    fill(circlePath(centre, radius), brush);
+}
+
+void Surface::glow(QPointF centre, double startRadius, double endRadius, const QColor& color) {
+    QColor clear = color;
+    clear.setAlpha(0);
+    fillCircle(centre, endRadius, radialGradient(centre, startRadius, endRadius, color, clear));
+}
+
+void Surface::stroke(const QPainterPath& path, const Stroke& style) {
+    // To Qt a width of zero means one pixel.
+    if (!(style.width > 0))
+        return;
+    QPen pen(style.color, style.width, Qt::SolidLine, style.cap, style.join);
+    pen.setMiterLimit(miterLimit);
+    m_painter.strokePath(path, pen);
+}
+
+void Surface::text(const std::vector<Run>& runs, QPointF point, Anchor anchor) {
+    const auto fontOf = [](const Run& run) { return systemFont(run.size * textMagnification, run.weight); };
+    std::vector<double> starts;
+    double width = 0;
+    double baseline = 0;
+    for (const Run& run : runs) {
+        const QFontMetricsF metrics(fontOf(run));
+        starts.push_back(width);
+        width += metrics.horizontalAdvance(run.text);
+        baseline = std::max(baseline, metrics.capHeight() / 2);
+    }
+    const double left = anchor == Anchor::leading ? 0 : anchor == Anchor::centre ? -width / 2 : -width;
+
+    m_painter.save();
+    m_painter.translate(point);
+    m_painter.scale(1 / textMagnification, 1 / textMagnification);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        m_painter.setFont(fontOf(runs[i]));
+        m_painter.setPen(runs[i].color);
+        m_painter.drawText(QPointF(left + starts[i], baseline), runs[i].text);
+    }
+    m_painter.restore();
+}
+
+void Surface::layer(const Layer& style, const Drawing& content) {
+    const QTransform toDevice = m_painter.deviceTransform();
+    const double deviceScale = std::sqrt(std::abs(toDevice.determinant()));
+    const double coarseness = std::max(style.blur * deviceScale / coarsestBlur, 1.0);
+    const QTransform toLayer = toDevice * QTransform::fromScale(1 / coarseness, 1 / coarseness);
+
+    const double reach = gaussianReach * style.blur;
+    QRectF area = rect();
+    if (style.clip)
+        area &= style.clip->controlPointRect();
+    if (style.bounds)
+        area &= grown(*style.bounds, reach);
+    if (!area.isValid())
+        return;
+    // Content just outside the area is blurred into it.
+    const QRect pixels = toLayer.mapRect(grown(area, reach)).toAlignedRect();
+    QImage image = transparentImage(pixels.size());
+    if (image.isNull())
+        return;
+
+    const QTransform toImage = toLayer * QTransform::fromTranslate(-pixels.x(), -pixels.y());
+    {
+        QPainter painter(&image);
+        painter.setTransform(toImage);
+        Surface surface(painter, rect());
+        painter.setClipping(false);
+        content(surface);
+    }
+    gaussianBlur(image, style.blur * deviceScale / coarseness);
+    if (style.clip)
+        cutOut(image, toImage.map(*style.clip));
+
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, coarseness > 1);
+    m_painter.setOpacity(m_painter.opacity() * style.opacity);
+    m_painter.setTransform(toImage.inverted(), true);
+    m_painter.drawImage(0, 0, image);
+    m_painter.restore();
+}
+
+void Surface::shadow(const QPainterPath& shape, const Shadow& style) {
+    const QPainterPath cast = shape.translated(style.offset);
+    layer({.blur = style.radius, .bounds = cast.controlPointRect()},
+          [&](Surface& surface) { surface.fill(cast, style.color); });
+}
+
+QImage renderImage(QSizeF size, double scale, const std::function<void(QPainter&, const QRectF&)>& draw) {
+    const QSize pixels = QRectF({}, size * scale).toAlignedRect().size();
+    if (size.isEmpty() || pixels.isEmpty())
+        return {};
+    QImage image = transparentImage(pixels);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    draw(painter, QRectF({}, size));
+    painter.end();
+    return image;
+}
