@@ -6,6 +6,7 @@
 #include <vector>
 
 struct BodyDay;
+struct DayRow;
 struct DaySummary;
 struct FigureLane;
 
@@ -33,6 +34,8 @@ struct DayCurve {
              Seconds screens, Seconds asleep);
     // The curve of a summarised day and the night that ended on it.
     DayCurve(const std::optional<DaySummary>& summary, const std::optional<BodyDay>& night, Seconds start);
+    // The curve of a row as it is at `now`, without layers.
+    DayCurve(const DayRow& row, Seconds now);
 
     Seconds start = 0;
     // The hours that have passed; 24 for a finished day.

@@ -1,0 +1,78 @@
+#include "Tessary/main-window-model/Loader.h"
+
+#include "core/records/store/Store.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Qt's thread priorities do nothing under Linux's ordinary scheduler, but there each thread has a niceness of its own.
+void giveWayToOtherThreads() {
+    constexpr int backgroundNiceness = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), backgroundNiceness);
+}
+
+} // namespace
+
+void Loader::submit(Request request) {
+    if (synchronous) {
+        if (const Apply apply = read(request))
+            apply();
+        return;
+    }
+
+    const auto slot = m_slots.find(request.key);
+    if (slot != m_slots.end() && slot->second.signature == request.signature)
+        slot->second.again = std::move(request);
+    else
+        start(std::move(request));
+}
+
+void Loader::start(Request request) {
+    const Key key = request.key;
+    const Ticket ticket = ++m_tickets;
+    m_slots[key] = {.signature = request.signature, .ticket = ticket, .again = std::nullopt};
+
+    Crew& crew = m_crews[key];
+    crew.newest = ticket;
+    Crew::Member& member = *std::ranges::min_element(crew.members, {}, &Crew::Member::jobs);
+    ++member.jobs;
+    member.worker.run(
+        [this, &crew, ticket, request = std::move(request)] {
+            if (crew.newest != ticket)
+                return Apply();
+            if (request.priority == Priority::later)
+                giveWayToOtherThreads();
+            return read(request);
+        },
+        [this, &member, key, ticket](const Apply& apply) {
+            --member.jobs;
+            finish(key, ticket, apply);
+        });
+}
+
+void Loader::finish(Key key, Ticket ticket, const Apply& apply) {
+    const auto slot = m_slots.find(key);
+    if (slot == m_slots.end() || slot->second.ticket != ticket)
+        return;
+
+    std::optional<Request> again = std::move(slot->second.again);
+    m_slots.erase(slot);
+    if (apply)
+        apply();
+    // Applying may have led to a newer request, which the rerun must not replace.
+    if (again && !m_slots.contains(key))
+        start(std::move(*again));
+    if (!busy())
+        emit settled();
+}
+
+Loader::Apply Loader::read(const Request& request) const {
+    try {
+        return request.read(Store::reading(m_directory));
+    } catch (const StoreError&) {
+        // What is shown stays, and the next refresh tries again.
+        return {};
+    }
+}

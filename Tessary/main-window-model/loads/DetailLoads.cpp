@@ -1,0 +1,91 @@
+#include "Tessary/main-window-model/loads/DetailLoads.h"
+
+#include "core/records/base/Calendar.h"
+#include "core/records/classification/Classifier.h"
+#include "core/records/privacy/TrackingRules.h"
+#include "core/records/store/Store.h"
+#include "core/records/text/L.h"
+
+namespace {
+
+constexpr int daysPerWeek = 7;
+
+struct Comparison {
+    Interval range;
+    // One day is compared with the average of several.
+    double scale = 1;
+    QString label;
+};
+
+Comparison comparisonFor(Place::Range shown, Seconds start, const Calendar& calendar) {
+    if (shown == Place::Range::month)
+        return {.range = {calendar.addMonths(start, -1), start}, .label = L("vs. the month before")};
+
+    const Interval weekBefore{start - daysPerWeek * secondsPerDay, start};
+    if (shown == Place::Range::week)
+        return {.range = weekBefore, .label = L("vs. the week before")};
+    return {.range = weekBefore, .scale = 1.0 / daysPerWeek, .label = L("vs. your last 7 days")};
+}
+
+Detail breakdown(std::vector<Span> mac, const std::vector<Span>& devices, Interval range, const TrackingRules& rules) {
+    return Detail::compute(std::move(mac), devices, rules, Classifier::builtin(), range.start, range.end);
+}
+
+// Reads only what the tab's totals depend on. Titles are among that, because they can make a site private.
+std::vector<Detail::TypeTotal> totals(const Store& store, Place::Tab tab, Interval range, const TrackingRules& rules) {
+    if (tab == Place::Tab::devices)
+        return breakdown({}, store.deviceSpans(range.start, range.end), range, rules).phoneTypeTotals;
+
+    const Detail detail = breakdown(store.spans(range.start, range.end, {.url = false}), {}, range, rules);
+    switch (tab) {
+    case Place::Tab::apps: return Loads::appTotals(detail);
+    case Place::Tab::websites: return Loads::siteTotals(detail);
+    default: return detail.typeTotals;
+    }
+}
+
+} // namespace
+
+Loads::Period Loads::period(const Store& store, const Place& place, const TrackingRules& rules,
+                            const Calendar& calendar) {
+    const Interval range = place.detailRange(calendar);
+    const Comparison comparison = comparisonFor(place.shownRange(), range.start, calendar);
+
+    std::vector<Detail::TypeTotal> before = totals(store, place.tab, comparison.range, rules);
+    for (Detail::TypeTotal& total : before)
+        total.seconds *= comparison.scale;
+
+    return {.range = range,
+            .detail =
+                breakdown(store.spans(range.start, range.end), store.deviceSpans(range.start, range.end), range, rules),
+            .before = std::move(before),
+            .beforeLabel = comparison.label};
+}
+
+Loads::Focus Loads::focus(const Store& store, Interval stretch, const TrackingRules& rules) {
+    const std::vector<Span> spans = store.spans(stretch.start, stretch.end);
+    const Store::InputTotals input = store.inputTotals(stretch.start, stretch.end);
+    return {.start = stretch.start,
+            .end = stretch.end,
+            .detail = Detail::compute(spans, {}, rules, Classifier::builtin()),
+            .spans = Detail::visible(spans, rules),
+            .keys = input.keys,
+            .clicks = input.clicks,
+            .scrolls = input.scrolls};
+}
+
+std::vector<Detail::TypeTotal> Loads::appTotals(const Detail& detail) {
+    std::vector<Detail::TypeTotal> totals;
+    for (const Detail::Item& app : detail.apps) {
+        if (app.name == TrackingRules::hiddenName)
+            continue;
+        const auto total = std::ranges::find(totals, app.tag, &Detail::TypeTotal::tag);
+        if (total == totals.end())
+            totals.push_back({app.tag, app.seconds});
+        else
+            total->seconds += app.seconds;
+    }
+    return totals;
+}
+
+std::vector<Detail::TypeTotal> Loads::siteTotals(const Detail& detail) { return detail.siteTags(); }
