@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/link/Host.h"
+#include "core/looks/Skin.h"
+#include "core/records/base/Worker.h"
+
+#include <QTimer>
+
+class Clock;
+class CloudDatabase;
+class QSettings;
+class Store;
+class Telemetry;
+
+// Receives health days from the phone and answers with summaries of recent days. No port is open until some device has
+// made the key. Main thread only.
+class BodySync : public QObject {
+    Q_OBJECT
+
+public:
+    // All of these outlive the receiver.
+    struct Services {
+        Store& store;
+        QSettings& settings;
+        const Clock& clock;
+        CloudDatabase& cloud;
+        ServiceDiscovery& discovery;
+        Telemetry& telemetry;
+        std::function<Skin()> shownSkin;
+    };
+
+    // Set at launch; there is none in a self-test.
+    static inline BodySync* shared = nullptr;
+
+    // Starts the link, unless the cloud cannot be used.
+    explicit BodySync(Services services);
+    ~BodySync() override;
+
+    // Called after a delivery that stored at least one day.
+    std::function<void()> onChange;
+
+    // The person is about to connect their phone, which will make the key: looks for it now, and often for a while.
+    void expectPhone();
+
+    // Called every 30 seconds by the receiver's own timer.
+    void tick();
+
+    // The open listener, if any.
+    DeviceLink::Host* host() const { return m_host; }
+
+private:
+    struct Delivery;
+
+    void openFromCache();
+    void open(const DeviceLink::Key& key);
+    void close();
+    void look();
+    void adopt(const DeviceLink::Key& key);
+    void take(const std::shared_ptr<Delivery>& delivery);
+    void record(const Delivery& delivery);
+    void answer(const Delivery& delivery);
+
+    Services m_services;
+    DeviceLink::Host* m_host = nullptr;
+    QTimer m_timer;
+    // When the last look-up of the key began.
+    Seconds m_checked = 0;
+    Seconds m_quickUntil = 0;
+    // Two, so that a slow cloud never delays a reply.
+    Worker m_lookups;
+    Worker m_summaries;
+};

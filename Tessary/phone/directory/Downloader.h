@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+
+// Fetches over HTTP or HTTPS and waits for the answer. For a background thread.
+class Downloader {
+public:
+    // Every request ends after `timeout`, and soon after `stopping` is set.
+    Downloader(std::chrono::milliseconds timeout, const std::atomic<bool>& stopping)
+        : m_timeout(timeout), m_stopping(stopping) {}
+
+    // The body, whatever the status. Empty for any other scheme, a failed transfer or a body over the limit.
+    QByteArray get(const QUrl& address, qint64 maxSize);
+
+private:
+    std::chrono::milliseconds m_timeout;
+    const std::atomic<bool>& m_stopping;
+    QNetworkAccessManager m_network;
+};

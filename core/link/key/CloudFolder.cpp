@@ -1,0 +1,76 @@
+#include "core/link/key/CloudFolder.h"
+
+#include "core/records/base/Json.h"
+#include "core/records/base/Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+namespace {
+
+// Records are a few fields of text, and other devices write into this folder.
+constexpr qint64 maxRecordSize = 1 << 20;
+
+CloudError fileError(const QString& name, const QFile& file) {
+    return {CloudError::Code::unavailable, u"record %1: %2"_s.arg(name, file.errorString())};
+}
+
+CloudError unknownItem(const QString& name) {
+    return {CloudError::Code::unknownItem, u"record %1 does not exist"_s.arg(name)};
+}
+
+} // namespace
+
+bool CloudFolder::usable() const {
+    const QFileInfo folder(m_path);
+    return Paths::makePrivateFolder(m_path) && folder.isDir() && folder.isReadable() && folder.isWritable();
+}
+
+CloudRecord CloudFolder::record(const QString& name) const {
+    requireUsable();
+    QFile file(fileOf(name));
+    if (!file.exists())
+        throw unknownItem(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError(name, file);
+    const QJsonObject json = Json::parse(file.read(maxRecordSize)).toObject();
+    return {.name = name, .type = json[u"type"].toString(), .fields = json[u"fields"].toObject()};
+}
+
+void CloudFolder::save(const CloudRecord& record) {
+    requireUsable();
+    const QByteArray bytes = Json::compact(QJsonObject{{u"type"_s, record.type}, {u"fields"_s, record.fields}});
+
+    // A temporary file is private from the start, and renaming it never replaces: the record appears whole, once.
+    QTemporaryFile file(m_path + u"/.saving-XXXXXX"_s);
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
+        throw fileError(record.name, file);
+    if (file.rename(fileOf(record.name))) {
+        file.setAutoRemove(false);
+        return;
+    }
+    if (QFile::exists(fileOf(record.name)))
+        throw CloudError(CloudError::Code::serverRecordChanged, u"record %1 already exists"_s.arg(record.name));
+    throw fileError(record.name, file);
+}
+
+std::vector<CloudError> CloudFolder::remove(const QStringList& names) {
+    requireUsable();
+    std::vector<CloudError> errors;
+    for (const QString& name : names) {
+        QFile file(fileOf(name));
+        if (!file.remove())
+            errors.push_back(file.exists() ? fileError(name, file) : unknownItem(name));
+    }
+    return errors;
+}
+
+void CloudFolder::requireUsable() const {
+    if (!usable())
+        throw CloudError(CloudError::Code::unavailable, u"the cloud folder cannot be used"_s);
+}
+
+QString CloudFolder::fileOf(const QString& name) const { return m_path + u'/' + name + u".json"_s; }
