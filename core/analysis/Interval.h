@@ -10,6 +10,13 @@ struct Interval {
 
     Seconds length() const { return end - start; }
 
+    Interval since(Seconds origin) const { return {start - origin, end - origin}; }
+
+    // Ends before it starts when nothing of it lies inside.
+    Interval clipped(const Interval& window) const {
+        return {std::max(start, window.start), std::min(end, window.end)};
+    }
+
     bool operator==(const Interval&) const = default;
 };
 

@@ -15,6 +15,7 @@
 
 class Calendar;
 class Store;
+struct ScreenSpans;
 
 // The account of a day, or of as much of it as has passed. No second is counted twice.
 struct Ledger {
@@ -56,6 +57,9 @@ struct Ledger {
         int top = 5;
     };
 
+    // Screen use up to five in the morning still belongs to the evening before.
+    static constexpr Seconds lateHours = 5 * secondsPerHour;
+
     // The length of the window.
     Seconds span = 0;
     Seconds asleep = 0;
@@ -78,6 +82,9 @@ struct Ledger {
 
     // The ledger of the part of the window that lies between the first record and `now`.
     static Ledger load(const Store& store, Seconds from, Seconds to, Seconds now, const Calendar& calendar);
+    // The same for a caller that has already read the spans, up to `lateHours` after `to`.
+    static Ledger load(const Store& store, Seconds from, Seconds to, Seconds now, const Calendar& calendar,
+                       ScreenSpans spans);
     static Ledger compute(const Input& input);
 
     // Every known device, included or not.

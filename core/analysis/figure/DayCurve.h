@@ -59,6 +59,8 @@ struct DayCurve {
 
     // The levels of intervals given in seconds from the day's start. Overlaps add up, to a full bin at most.
     static Levels fill(const Intervals& intervals);
+    // Adds one such interval to `n` levels, which may go beyond a full bin.
+    static void cover(Levels& levels, const Interval& interval);
     // Gaussian smoothing of any number of values; `sigma` is in bins.
     static std::vector<double> smooth(const std::vector<double>& values, double sigma);
     // For each bin, which of the first twelve lanes leads once their levels are smoothed.

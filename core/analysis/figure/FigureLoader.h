@@ -17,6 +17,9 @@ struct TrackingRules;
 // Turns stored spans into what the looks draw.
 namespace FigureLoader {
 
+// The usual day is made of the two weeks before.
+constexpr int comparedDays = 14;
+
 // Consecutive days, read once; the figure of each of them then needs no store. For one thread at a time, copies
 // included.
 struct Window {
@@ -30,8 +33,7 @@ struct Window {
     int count = 0;
     // The start of each day, then the end of the last.
     std::vector<Seconds> edges;
-    // The spans that count, cut to their day: this computer's, then the other devices'. Without addresses and
-    // titles, which no figure shows.
+    // The spans that count, cut to their day: this computer's, then the other devices'. Addresses are not read.
     std::vector<std::vector<Span>> perDay;
     // Oldest first.
     std::vector<DayCurve> curves;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // One application's day. Identified by its name.
@@ -75,6 +76,9 @@ struct FigureSet {
     QStringList headlineWithoutNames() const;
 
     bool operator==(const FigureSet&) const = default;
+
+    // The mean of the nights that have sleep; zero with fewer than three.
+    static Seconds usualSleepOf(std::span<const DayCurve> days);
 
     // The figure of a summarised day and the night that ended on it.
     static FigureSet fromSummary(const std::optional<DaySummary>& summary, const std::optional<BodyDay>& night,
