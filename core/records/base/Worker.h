@@ -35,9 +35,16 @@ public:
     const std::atomic<bool>& stopping() const { return m_stopping; }
 
 private:
-    void drain();
+    struct Receiver : QObject {
+        explicit Receiver(Worker& worker) : worker(worker) {}
+        void customEvent(QEvent*) override { worker.completeOne(); }
+        Worker& worker;
+    };
 
-    QObject m_receiver;
+    void drain();
+    void completeOne();
+
+    Receiver m_receiver{*this};
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_jobs;
     std::deque<std::function<void()>> m_completions;

@@ -14,11 +14,10 @@ public:
     using Done = std::function<void(bool succeeded)>;
 
     RulesKeeper(QString storeFolder, NotificationCenter& center);
-    ~RulesKeeper();
 
     // Edits the rules as they are stored at that moment, saves them and rewrites the records, all or nothing. On
     // success VelmoraRulesChanged is posted. `done` is called on the main thread unless `context` is gone by then. The
-    // edit runs on another thread and more than once: it captures values and touches nothing but the rules.
+    // edit runs on another thread: it captures values and touches nothing but the rules.
     void change(Edit edit, QObject* context = nullptr, Done done = {});
 
     // Applies the stored rules to the records, as at launch. VelmoraDataChanged is posted if any record changed.
@@ -28,7 +27,7 @@ public:
     bool isIdle() const { return m_pending == 0; }
 
 private:
-    void finish(std::optional<qint64> afterID);
+    void sweep(std::optional<qint64> afterID);
 
     QString m_folder;
     NotificationCenter& m_center;

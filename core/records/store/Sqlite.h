@@ -105,6 +105,7 @@ public:
     // Keeps all that `work` writes if it returns true, and nothing otherwise. May be nested.
     [[nodiscard]] bool transaction(const std::function<bool()>& work) const;
 
+    bool inTransaction() const;
     qint64 lastInsertedID() const;
     qint64 changes() const;
     void setBusyTimeout(int milliseconds) const;

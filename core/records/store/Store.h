@@ -128,8 +128,12 @@ public:
     // Of the nights around the middle of the window, clipped to it, awake ones included.
     std::vector<BodyDay::Stage> sleepStages(Seconds from, Seconds to, const Calendar& calendar) const;
 
-    // Applies the rules to this computer's stored spans and gives the number of changes, or nothing if it failed.
-    std::optional<qint64> redact(const TrackingRules& rules);
+    // Applies the rules to this computer's spans, or to those stored after `afterID`, and gives the number of changes,
+    // or nothing if it failed.
+    std::optional<qint64> redact(const TrackingRules& rules, std::optional<SpanID> afterID = {});
+    // Whether redact() would change anything, found out without keeping writers waiting. Nothing if it failed.
+    std::optional<bool> needsRedacting(const TrackingRules& rules, std::optional<SpanID> afterID = {}) const;
+    SpanID lastSpanID() const;
     // Keeps the devices, the pause, and what is hidden or not kept.
     [[nodiscard]] bool deleteAllRecords();
     // Removed text lingers in free space and in the journal until the file is rebuilt. redact() and deleteAllRecords()
@@ -138,6 +142,9 @@ public:
 
 private:
     Store(const QString& directory, Sqlite::Connection::Mode mode);
+
+    // A transaction that, if `work` sets its argument, also owes a scrub.
+    bool erase(const std::function<bool(bool& removedAny)>& work);
 
     QString m_directory;
     Sqlite::Connection m_db;

@@ -1,0 +1,72 @@
+#include "core/records/classification/AppCatalog.h"
+#include "core/records/text/L.h"
+
+const QHash<QString, QString>& AppCatalog::names() {
+    static const QHash<QString, QString> table{
+        {"com.tencent.xin", LKey("WeChat")},
+        {"com.bytedance.ee.lark", LKey("Lark")},
+        {"com.xingin.discover", LKey("RedNote")},
+        {"com.xiaojukeji.didi", LKey("DiDi")},
+        {"com.reddit.Reddit", LKey("Reddit")},
+        {"com.google.Gmail", LKey("Gmail")},
+        {"com.apple.MobileSMS", LKey("Messages")},
+        {"com.apple.mobilephone", LKey("Phone")},
+        {"com.apple.InCallService", LKey("Phone call")},
+        {"com.apple.mobilesafari", LKey("Safari")},
+        {"com.apple.mobileslideshow", LKey("Photos")},
+        {"com.apple.camera", LKey("Camera")},
+        {"com.apple.Preferences", LKey("Settings")},
+        {"com.apple.AppStore", LKey("App Store")},
+        {"com.apple.TestFlight", LKey("TestFlight")},
+        {"com.apple.AppStoreConnect", LKey("App Store Connect")},
+        {"com.apple.mobilemail", LKey("Mail")},
+        {"com.apple.mobilenotes", LKey("Notes")},
+        {"com.apple.Maps", LKey("Maps")},
+        {"com.apple.Health", LKey("Health")},
+        {"com.apple.Bridge", LKey("Watch")},
+        {"com.apple.news", LKey("News")},
+        {"com.apple.podcasts", LKey("Podcasts")},
+        {"com.apple.Music", LKey("Music")},
+        {"com.apple.iBooks", LKey("Books")},
+        {"com.apple.mobilecal", LKey("Calendar")},
+        {"com.burbn.instagram", LKey("Instagram")},
+        {"com.zhiliaoapp.musically", LKey("TikTok")},
+        {"com.ss.iphone.ugc.Aweme", LKey("Douyin")},
+        {"tv.danmaku.bilianime", LKey("Bilibili")},
+        {"com.sina.weibo", LKey("Weibo")},
+        {"com.google.ios.youtube", LKey("YouTube")},
+        {"com.atebits.Tweetie2", LKey("X")},
+        {"com.spotify.client", LKey("Spotify")},
+        {"com.netflix.Netflix", LKey("Netflix")},
+        {"com.tencent.mqq", LKey("QQ")},
+        {"ph.telegra.Telegraph", LKey("Telegram")},
+        {"net.whatsapp.WhatsApp", LKey("WhatsApp")},
+        {"com.zhihu.ios", LKey("Zhihu")},
+        {"com.caixinmedia.client", LKey("Caixin")},
+        {"com.amazon.Lassen", LKey("Kindle")},
+        {"com.tencent.meeting", LKey("Tencent Meeting")},
+        {"us.zoom.videomeetings", LKey("Zoom")},
+        {"com.google.chrome.ios", LKey("Chrome")},
+        {"com.microsoft.msedge", LKey("Edge")},
+        {"com.alipay.iphoneclient", LKey("Alipay")},
+        {"com.taobao.taobao4iphone", LKey("Taobao")},
+        {"com.meituan.imeituan", LKey("Meituan")},
+        {"com.jindidata.SkyEyes", LKey("Tianyancha")},
+        {"com.netease.uuremote", LKey("UU Remote")},
+        {"com.openai.chat", LKey("ChatGPT")},
+        {"com.anthropic.claude", LKey("Claude")},
+        {"com.halvorn.tessary", LKey("Velmora")},
+        {"com.apple.ServicesPaymentAngel", LKey("Apple Pay")},
+    };
+    return table;
+}
+
+const QSet<QString>& AppCatalog::services() {
+    static const QSet<QString> bundleIDs{"com.apple.LocalAuthenticationUIService",
+                                         "com.apple.CTNotifyUIService",
+                                         "com.apple.springboard",
+                                         "com.apple.SpringBoard",
+                                         "com.apple.PassbookUIService",
+                                         "com.apple.AccountAuthenticationDialog"};
+    return bundleIDs;
+}

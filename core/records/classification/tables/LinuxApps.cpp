@@ -1,0 +1,53 @@
+#include "core/records/classification/tables/LinuxApps.h"
+
+#include "core/records/base/WordTable.h"
+
+const Classifier::Table& linuxApps() {
+    static const Classifier::Table table = wordTable<Category>({
+        {Category::deep,
+         {"org.gnome.Terminal",
+          "org.gnome.Console",
+          "org.gnome.Ptyxis",
+          "org.kde.konsole",
+          "linux.xterm",
+          "linux.debian-xterm",
+          "linux.debian-uxterm",
+          "linux.Alacritty",
+          "linux.kitty",
+          "linux.foot",
+          "org.codeberg.dnkl.foot",
+          "linux.xfce4-terminal",
+          "linux.terminator",
+          "com.gexperts.Tilix",
+          "org.wezfurlong.wezterm",
+          "linux.emacs",
+          "linux.gvim",
+          "linux.nvim",
+          "linux.codium",
+          "linux.geany",
+          "org.kde.kate",
+          "org.kde.kdevelop",
+          "org.gnome.TextEditor",
+          "org.gnome.gedit",
+          "org.gnome.Builder",
+          "org.qt-project.qtcreator",
+          "linux.libreoffice-writer",
+          "linux.libreoffice-calc",
+          "linux.libreoffice-impress",
+          "linux.gimp",
+          "org.inkscape.Inkscape",
+          "org.kde.krita",
+          "linux.blender",
+          "org.gnome.Evince",
+          "org.kde.okular"}},
+        {Category::comms,
+         {"linux.thunderbird", "org.mozilla.Thunderbird", "org.gnome.Evolution", "org.gnome.Geary", "org.kde.kmail2",
+          "linux.signal-desktop", "org.signal.Signal", "linux.element-desktop", "im.riot.Riot", "org.gnome.Fractal",
+          "org.kde.neochat", "io.github.Hexchat", "linux.pidgin"}},
+        {Category::meeting, {"linux.jitsi-meet", "org.jitsi.jitsi-meet", "linux.teams-for-linux"}},
+        {Category::distraction,
+         {"linux.vlc", "org.videolan.VLC", "linux.mpv", "io.mpv.Mpv", "org.gnome.Totem", "org.gnome.Rhythmbox3",
+          "org.gnome.Music", "org.kde.elisa", "org.kde.haruna", "io.github.celluloid_player.Celluloid"}},
+    });
+    return table;
+}

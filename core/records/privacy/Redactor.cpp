@@ -1,0 +1,56 @@
+#include "core/records/privacy/Redactor.h"
+
+int Redactor::apply(Span& span) {
+    int changes = redactSite(span);
+    changes += redactApp(span);
+    changes += dropPage(span);
+    changes += dropWindowTitle(span);
+    return changes;
+}
+
+Redactor::Verdict Redactor::judge(const QString& domain) const {
+    if (m_rules.hidesDomain(domain))
+        return {.replaced = true};
+    const OptionalText marker = m_rules.marker(domain, std::nullopt);
+    return {marker.has_value(), marker};
+}
+
+bool Redactor::redactSite(Span& span) {
+    if (!span.domain || TrackingRules::isMarker(span.domain))
+        return false;
+
+    auto verdict = m_verdicts.constFind(*span.domain);
+    if (verdict == m_verdicts.constEnd())
+        verdict = m_verdicts.insert(*span.domain, judge(*span.domain));
+
+    if (verdict->replaced)
+        span.domain = verdict->domain;
+    else if (m_rules.isPrivate(std::nullopt, span.title))
+        span.domain = Sensitive::marker;
+    else
+        return false;
+    span.url = span.title = std::nullopt;
+    return true;
+}
+
+bool Redactor::redactApp(Span& span) const {
+    if (!m_rules.hidesApp(span.bundleID))
+        return false;
+    span.app = TrackingRules::hiddenName;
+    span.bundleID = span.title = span.url = span.domain = std::nullopt;
+    return true;
+}
+
+bool Redactor::dropPage(Span& span) const {
+    if (m_rules.keepPages || !span.domain || (!span.url && !span.title))
+        return false;
+    span.url = span.title = std::nullopt;
+    return true;
+}
+
+bool Redactor::dropWindowTitle(Span& span) const {
+    if (m_rules.keepWindowTitles || span.domain || !span.title)
+        return false;
+    span.title.reset();
+    return true;
+}
