@@ -1,0 +1,55 @@
+#include "Tessary/recording/Browser.h"
+
+#include "core/records/base/Clock.h"
+
+namespace {
+
+constexpr Seconds wait = 2;
+// A browser that hangs must not stall every sample.
+constexpr Seconds quietPeriod = 30;
+
+} // namespace
+
+const QSet<QString>& Browser::chromeFamily() {
+    static const QSet<QString> family{
+        "com.google.Chrome",          "com.google.Chrome.beta", "com.brave.Browser",      "com.microsoft.edgemac",
+        "company.thebrowser.Browser", "com.vivaldi.Vivaldi",    "com.citrolabs.ego.lite", "company.thebrowser.dia",
+        "ai.perplexity.comet",        "org.chromium.Chromium",
+    };
+    return family;
+}
+
+Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window) {
+    using Answer = BrowserTabs::Answer::Kind;
+    if (!chromeFamily().contains(bundleID))
+        return {Page::Kind::none};
+    if (m_denied.contains(bundleID))
+        return {Page::Kind::unknown};
+    // A clock that was set back ends the quiet period rather than stretching it.
+    if (const auto since = m_quietSince.constFind(bundleID); since != m_quietSince.cend()) {
+        if (const Seconds elapsed = m_clock.now() - *since; elapsed >= 0 && elapsed < quietPeriod)
+            return {Page::Kind::quiet};
+    }
+
+    const auto [answer, address] = m_tabs.frontTab(bundleID, window, wait);
+    switch (answer) {
+    case Answer::ordinary: return address.isEmpty() ? Page{Page::Kind::none} : Page{Page::Kind::url, address};
+    case Answer::privateWindow: return {Page::Kind::privateWindow};
+    case Answer::timedOut: m_quietSince.insert(bundleID, m_clock.now()); return {Page::Kind::quiet};
+    case Answer::refused: m_denied.insert(bundleID); break;
+    case Answer::unknown: break;
+    }
+    return {Page::Kind::unknown};
+}
+
+std::optional<bool> Browser::permission(const QString& bundleID) {
+    if (m_denied.contains(bundleID))
+        return false;
+    return m_tabs.isReachable(bundleID) ? std::optional(true) : std::nullopt;
+}
+
+bool Browser::allow(const QString& bundleID) {
+    m_denied.remove(bundleID);
+    m_quietSince.remove(bundleID);
+    return m_tabs.enable();
+}

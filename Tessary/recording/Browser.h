@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/records/base/Text.h"
+#include "platform/BrowserTabs.h"
+
+#include <QHash>
+#include <QSet>
+
+class Clock;
+
+// Asks the supported browsers for their front tab, and remembers which of them are not worth asking.
+class Browser {
+public:
+    struct Page {
+        enum class Kind {
+            url,
+            privateWindow,
+            // Not a supported browser, or an ordinary window without an address.
+            none,
+            // The window may be a private one, so not even its title may be kept.
+            unknown,
+            // The browser hung a moment ago and was not asked.
+            quiet,
+        };
+
+        Kind kind = Kind::none;
+        QString url;
+
+        bool operator==(const Page&) const = default;
+    };
+
+    Browser(BrowserTabs& tabs, const Clock& clock) : m_tabs(tabs), m_clock(clock) {}
+
+    // The bundle identifiers of the supported browsers.
+    static const QSet<QString>& chromeFamily();
+
+    // Blocks for two seconds at most.
+    Page current(const QString& bundleID, const FrontWindow& window);
+
+    // True when the browser can be asked and false when it has refused. Absent when it is not running or has to be
+    // reopened after allow(). Never prompts.
+    std::optional<bool> permission(const QString& bundleID);
+
+    // "Allow…": forgets a refusal and a quiet period, and switches the accessibility bus on, which a browser notices
+    // only when it starts. False when the desktop has no such bus.
+    bool allow(const QString& bundleID);
+
+private:
+    BrowserTabs& m_tabs;
+    const Clock& m_clock;
+    QSet<QString> m_denied;
+    // When each browser last timed out.
+    QHash<QString, Seconds> m_quietSince;
+};

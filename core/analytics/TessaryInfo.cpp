@@ -1,0 +1,23 @@
+#include "core/analytics/TessaryInfo.h"
+
+#include "core/analytics/Telemetry.h"
+
+namespace {
+
+QString orZero(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
+
+} // namespace
+
+TessaryInfo::TessaryInfo(const Configuration& configuration)
+    : shortVersion(orZero(configuration.version)), build(orZero(configuration.buildNumber)),
+      site(configuration.webSite) {
+    if (!site.isEmpty())
+        privacy = configuration.webSite + (configuration.webSite.endsWith(u'/') ? "privacy" : "/privacy");
+    if (!configuration.feedbackAddress.isEmpty()) {
+        const QString subject = u"Velmora %1 feedback · %2"_s.arg(version(), Telemetry::diagnosticID());
+        feedback = QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(configuration.feedbackAddress, "@+") +
+                                     "?subject=" + QUrl::toPercentEncoding(subject, "()"));
+    }
+}
+
+QString TessaryInfo::version() const { return u"%1 (%2)"_s.arg(shortVersion, build); }

@@ -1,0 +1,115 @@
+#include "platform/applications/DesktopEntries.h"
+
+#include "platform/applications/BundleIdentifier.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct EntryFile {
+    QString id;
+    QString path;
+    DesktopEntry entry;
+
+    // Several entries may claim one window class: the application's own, and those of its helpers.
+    int rank() const {
+        return (entry.noDisplay ? 2 : 0) + (id.endsWith(entry.windowClass, Qt::CaseInsensitive) ? 0 : 1);
+    }
+};
+
+std::vector<EntryFile> readEntries(const QStringList& folders, const QLocale& locale) {
+    std::vector<EntryFile> files;
+    QSet<QString> seen;
+    for (const QString& folder : folders) {
+        QDirIterator iterator(folder, {u"*.desktop"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (iterator.hasNext()) {
+            const QString path = iterator.next();
+            const QString id = QDir(folder).relativeFilePath(path).chopped(".desktop"_L1.size()).replace(u'/', u'-');
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            if (auto entry = DesktopEntry::read(path, locale);
+                entry && !entry->hidden && entry->type == "Application"_L1)
+                files.push_back({id, path, std::move(*entry)});
+        }
+    }
+    std::ranges::sort(files, {}, [](const EntryFile& file) { return std::pair(file.rank(), file.id); });
+    return files;
+}
+
+// A window without an entry of its own: "gedit" reads better than "org.gnome.gedit".
+QString nameFromAppID(const QString& appID) {
+    const QString last = appID.section(u'.', -1);
+    return appID.count(u'.') >= 2 && !last.isEmpty() && last[0].isLetter() ? last : appID;
+}
+
+} // namespace
+
+DesktopEntries::DesktopEntries(QStringList folders, const QLocale& locale)
+    : m_folders(std::move(folders)), m_locale(locale) {}
+
+std::optional<AppIdentity> DesktopEntries::identify(const QString& appID) {
+    if (appID.isEmpty())
+        return {};
+    const auto wellKnown = BundleIdentifier::wellKnown(appID);
+    auto installed = lookUp(m_byAppID, appID.toLower());
+    if (!installed && wellKnown)
+        installed = lookUp(m_byBundleID, *wellKnown);
+    if (!installed)
+        return AppIdentity{BundleIdentifier::of(appID.contains(u'.') ? appID : appID.toLower()), nameFromAppID(appID)};
+    return AppIdentity{wellKnown.value_or(installed->application.bundleID), installed->application.name};
+}
+
+std::optional<InstalledApplication> DesktopEntries::find(const QString& bundleID) {
+    const auto installed = lookUp(m_byBundleID, bundleID);
+    return installed ? std::optional(installed->application) : std::nullopt;
+}
+
+bool DesktopEntries::launch(const QString& bundleID) {
+    const auto installed = lookUp(m_byBundleID, bundleID);
+    const auto entry = installed ? DesktopEntry::read(installed->path) : std::nullopt;
+    const QStringList command = entry ? entry->command() : QStringList();
+    return !command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1));
+}
+
+std::optional<DesktopEntries::Installed> DesktopEntries::lookUp(const Index& index, const QString& key) {
+    const std::lock_guard lock(m_mutex);
+    if (!index.contains(key))
+        readIfChanged();
+    const auto found = index.constFind(key);
+    return found == index.cend() ? std::nullopt : std::optional(m_installed[*found]);
+}
+
+void DesktopEntries::readIfChanged() {
+    std::vector<QDateTime> times;
+    for (const QString& folder : m_folders)
+        times.push_back(QFileInfo(folder).lastModified());
+    if (times == m_folderTimes)
+        return;
+    m_folderTimes = std::move(times);
+    m_installed.clear();
+    m_byAppID.clear();
+    m_byBundleID.clear();
+    for (const EntryFile& file : readEntries(m_folders, m_locale))
+        add(file.id, file.path, file.entry);
+}
+
+void DesktopEntries::add(const QString& id, const QString& path, const DesktopEntry& entry) {
+    const auto claim = [place = m_installed.size()](Index& index, const QString& key) {
+        if (!key.isEmpty() && !index.contains(key))
+            index.insert(key, place);
+    };
+    const QString bundleID = BundleIdentifier::of(id);
+    claim(m_byBundleID, bundleID);
+    // A package may name its entry as it likes; its windows are still recorded under the well-known identifier.
+    claim(m_byBundleID, BundleIdentifier::wellKnown(entry.windowClass).value_or(QString()));
+    claim(m_byAppID, id.toLower());
+    claim(m_byAppID, entry.windowClass.toLower());
+    m_installed.push_back({{bundleID, entry.name.isEmpty() ? id : entry.name, entry.icon, entry.genre()}, path});
+}

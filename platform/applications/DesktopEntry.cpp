@@ -1,0 +1,136 @@
+#include "platform/applications/DesktopEntry.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 largestEntry = 1 << 20;
+
+// The telling categories come first: nearly anything also calls itself a utility, and a reader also office software.
+constexpr std::pair<const char*, const char*> genresByCategory[] = {
+    {"Game", "game"},
+    {"Finance", "finance"},
+    {"Development", "developer"},
+    {"TerminalEmulator", "developer"},
+    {"InstantMessaging", "social"},
+    {"Chat", "social"},
+    {"IRCClient", "social"},
+    {"News", "news"},
+    {"Feed", "news"},
+    {"Literature", "book"},
+    {"Education", "education"},
+    {"Science", "education"},
+    {"Dictionary", "reference"},
+    {"Maps", "navigation"},
+    {"Sports", "sports"},
+    {"Graphics", "graphics"},
+    {"AudioVideoEditing", "design"},
+    {"Music", "music"},
+    {"Video", "video"},
+    {"Audio", "music"},
+    {"AudioVideo", "entertainment"},
+    {"Office", "productivity"},
+    {"Email", "productivity"},
+    {"Utility", "utilities"},
+    {"System", "utilities"},
+    {"Settings", "utilities"},
+};
+
+QString unescaped(const QString& value) {
+    QString result;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const qsizetype code = value[i] == u'\\' && i + 1 < value.size() ? "sntr\\"_L1.indexOf(value[i + 1]) : -1;
+        result += code < 0 ? value[i] : QChar(" \n\t\r\\"_L1[code]);
+        i += code < 0 ? 0 : 1;
+    }
+    return result;
+}
+
+QHash<QByteArray, QByteArray> mainGroup(const QByteArray& text) {
+    QHash<QByteArray, QByteArray> values;
+    bool inside = false;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('['))
+            inside = line == "[Desktop Entry]";
+        else if (const qsizetype equals = line.indexOf('='); inside && equals > 0)
+            values.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return values;
+}
+
+QStringList splitArguments(const QString& line) {
+    QStringList arguments;
+    QString current;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'"')
+            inQuotes = !inQuotes;
+        else if (line[i] == u'\\' && i + 1 < line.size())
+            current += line[++i];
+        else if (line[i] == u' ' && !inQuotes)
+            arguments << std::exchange(current, {});
+        else
+            current += line[i];
+    }
+    arguments << current;
+    arguments.removeAll(QString());
+    return arguments;
+}
+
+} // namespace
+
+std::optional<DesktopEntry> DesktopEntry::read(const QString& path, const QLocale& locale) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const auto values = mainGroup(file.read(largestEntry));
+    const auto text = [&](const QByteArray& key) { return unescaped(QString::fromUtf8(values.value(key))); };
+
+    const QByteArray region = locale.name().toLatin1();
+    QString name = text("Name[" + region + ']');
+    if (name.isEmpty())
+        name = text("Name[" + region.split('_').first() + ']');
+    return DesktopEntry{
+        .type = text("Type"),
+        .name = name.isEmpty() ? text("Name") : name,
+        .icon = text("Icon"),
+        .exec = text("Exec"),
+        .windowClass = text("StartupWMClass"),
+        .categories = text("Categories"),
+        .hidden = values.value("Hidden") == "true" || values.value("X-GNOME-Autostart-enabled") == "false",
+        .noDisplay = values.value("NoDisplay") == "true",
+    };
+}
+
+QString DesktopEntry::quoted(const QString& argument) {
+    QString result;
+    for (const QChar character : argument) {
+        if ("\"`$\\"_L1.contains(character))
+            result += u'\\';
+        result += character;
+    }
+    // The line is unescaped once as a value before its quoting is read.
+    result.replace(u'\\', "\\\\"_L1).replace(u'\n', "\\n"_L1).replace(u'%', "%%"_L1);
+    return u'"' + result + u'"';
+}
+
+QStringList DesktopEntry::command() const {
+    QStringList arguments = splitArguments(exec);
+    arguments.removeIf([](const QString& word) { return word.size() == 2 && word[0] == u'%' && word[1] != u'%'; });
+    return arguments.replaceInStrings(u"%%"_s, u"%"_s);
+}
+
+QString DesktopEntry::genre() const {
+    const QStringList declared = categories.split(u';');
+    for (const auto& [category, word] : genresByCategory) {
+        if (declared.contains(QLatin1String(category)))
+            return QString::fromLatin1(word);
+    }
+    return {};
+}

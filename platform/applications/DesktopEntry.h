@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The main group of a ".desktop" file, as far as Velmora needs it.
+struct DesktopEntry {
+    QString type;
+    QString name;
+    QString icon;
+    QString exec;
+    QString windowClass;
+    QString categories;
+    bool hidden = false; // The person removed it, or switched it off as a login item.
+    bool noDisplay = false;
+
+    // Absent when the file cannot be read. `name` is the best match for the locale.
+    static std::optional<DesktopEntry> read(const QString& path, const QLocale& locale = QLocale::c());
+
+    // One argument as it is written in an "Exec" line.
+    static QString quoted(const QString& argument);
+
+    // The program and its arguments for a start without files.
+    QStringList command() const;
+
+    // The categories as a word that `SiteTags::fromGenre` knows, or the empty text.
+    QString genre() const;
+};

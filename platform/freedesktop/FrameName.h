@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Reads the name that a Chromium window has on the accessibility bus, in any of the browser's languages.
+//
+// The window's title is "Page - Chromium", private or not. Its frame's name may add the tab's state after the page
+// ("Page - Audio playing - Chromium"), and ends in the profile (" - Alex") or, for a private or guest window, in a
+// translated word in brackets (" (Incognito)", "（シークレット モード）").
+namespace FrameName {
+
+// Ordered by how well the name fits the title.
+enum class Match { none, samePage, sameTitle };
+
+Match match(const QString& frameName, const QString& windowTitle);
+
+// True as well where a profile's name cannot be told from the mark of a private window.
+bool isPrivate(const QString& frameName, const QString& windowTitle);
+
+} // namespace FrameName

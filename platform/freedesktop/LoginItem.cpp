@@ -1,0 +1,37 @@
+#include "platform/freedesktop/LoginItem.h"
+
+#include "platform/applications/BundleIdentifier.h"
+#include "platform/applications/DesktopEntry.h"
+#include "platform/process/Process.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+LoginItem::LoginItem()
+    : LoginItem(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart"_L1,
+                Process::programPath()) {}
+
+LoginItem::LoginItem(const QString& autostartFolder, QString program)
+    : m_path(autostartFolder + u'/' + BundleIdentifier::own() + ".desktop"_L1), m_program(std::move(program)) {}
+
+bool LoginItem::isEnabled() const {
+    const auto entry = DesktopEntry::read(m_path);
+    return entry && !entry->hidden;
+}
+
+bool LoginItem::setEnabled(bool enabled) const {
+    const QString text = u"[Desktop Entry]\nType=Application\nName=Velmora\nExec=%1\nIcon=%2\nHidden=%3\n"_s.arg(
+        DesktopEntry::quoted(m_program), BundleIdentifier::own(), enabled ? "false"_L1 : "true"_L1);
+    QSaveFile file(m_path);
+    return QDir().mkpath(QFileInfo(m_path).path()) && file.open(QIODevice::WriteOnly) &&
+           file.write(text.toUtf8()) > 0 && file.commit();
+}
+
+void LoginItem::registerUnlessRefused() const {
+    const auto entry = DesktopEntry::read(m_path);
+    if (!entry || (!entry->hidden && QStandardPaths::findExecutable(entry->command().value(0)).isEmpty()))
+        setEnabled(true);
+}
