@@ -4,7 +4,7 @@
 
 #include "core/records/base/Text.h"
 
-#include <QtTest/qtestsupport_core.h>
+#include <QtCore/qtestsupport_core.h>
 
 #include <gmock/gmock.h>
 
