@@ -80,6 +80,8 @@ struct FigureSet {
     // The mean of the nights that have sleep; zero with fewer than three.
     static Seconds usualSleepOf(std::span<const DayCurve> days);
 
+    // Two made-up weeks, for showing a look before any real day is loaded.
+    static FigureSet sample();
     // The figure of a summarised day and the night that ended on it.
     static FigureSet fromSummary(const std::optional<DaySummary>& summary, const std::optional<BodyDay>& night,
                                  Seconds start, std::vector<DayCurve> history);

@@ -27,3 +27,8 @@ QBrush radialGradient(QPointF centre, double startRadius, double endRadius, cons
     gradient.setStops({{std::max(startRadius / endRadius, 0.0), inner}, {1, outer}});
     return gradient;
 }
+
+QColor cleared(QColor color) {
+    color.setAlpha(0);
+    return color;
+}

@@ -11,3 +11,6 @@ QBrush verticalGradient(double top, double bottom, const QColor& from, const QCo
 
 // `inner` up to `startRadius` from the centre, blending into `outer` at `endRadius`.
 QBrush radialGradient(QPointF centre, double startRadius, double endRadius, const QColor& inner, const QColor& outer);
+
+// The same colour with no opacity: the far end of a fade.
+QColor cleared(QColor color);

@@ -125,3 +125,7 @@ QPainterPath smoothPath(const QPolygonF& points, std::optional<double> close) {
     }
     return path;
 }
+
+QRectF centredSquare(const QRectF& frame, double side) {
+    return {frame.center() - QPointF(side, side) / 2, QSizeF(side, side)};
+}

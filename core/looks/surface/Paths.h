@@ -24,3 +24,5 @@ QPainterPath polygonPath(const QPolygonF& points);
 
 // The Catmull-Rom spline through the points. With `close` it goes on to that y under both ends and is closed.
 QPainterPath smoothPath(const QPolygonF& points, std::optional<double> close = std::nullopt);
+
+QRectF centredSquare(const QRectF& frame, double side);

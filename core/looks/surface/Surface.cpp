@@ -30,8 +30,7 @@ QRectF grown(const QRectF& rect, double margin) { return rect.adjusted(-margin, 
 
 // Erases what lies outside the path, with an antialiased edge.
 void cutOut(QImage& image, const QPainterPath& inPixels) {
-    QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
+    QImage mask = transparentImage(image.size());
     QPainter painter(&mask);
     Surface(painter, mask.rect()).fill(inPixels, Qt::black);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -72,9 +71,7 @@ void Surface::fillCircle(QPointF centre, double radius, const QBrush& brush) {
 }
 
 void Surface::glow(QPointF centre, double startRadius, double endRadius, const QColor& color) {
-    QColor clear = color;
-    clear.setAlpha(0);
-    fillCircle(centre, endRadius, radialGradient(centre, startRadius, endRadius, color, clear));
+    fillCircle(centre, endRadius, radialGradient(centre, startRadius, endRadius, color, cleared(color)));
 }
 
 void Surface::stroke(const QPainterPath& path, const Stroke& style) {

@@ -1,0 +1,11 @@
+#include "core/looks/drawings/MenuGlyph.h"
+
+#include "core/looks/skins/Look.h"
+#include "core/looks/surface/Paths.h"
+
+void MenuGlyph::draw(QPainter& painter, const QRectF& frame) const {
+    Surface surface(painter, centredSquare(frame, side));
+    Look::of(skin).drawGlyph(surface, tint);
+}
+
+QImage MenuGlyph::image(double scale) const { return renderFigure(*this, {side, side}, scale); }

@@ -1,0 +1,10 @@
+#include "core/looks/drawings/MiniDay.h"
+
+#include "core/looks/skins/Look.h"
+
+void MiniDay::draw(QPainter& painter, const QRectF& frame) const {
+    if (!frame.isValid())
+        return;
+    Surface surface(painter, frame);
+    Look::of(skin).drawMiniDay(surface, *this);
+}

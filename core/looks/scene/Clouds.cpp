@@ -1,0 +1,56 @@
+#include "core/looks/scene/Clouds.h"
+
+#include "core/looks/surface/Gradients.h"
+#include "core/looks/surface/Mulberry32.h"
+#include "core/looks/surface/Paths.h"
+#include "core/looks/surface/Surface.h"
+#include "core/records/base/Numbers.h"
+
+#include <QLineF>
+
+std::vector<Puff> puffsAlong(const ScenePen& pen, const QPolygonF& outline, std::uint32_t seed) {
+    std::vector<Puff> puffs;
+    // Puffs without a size would never get anywhere.
+    if (!(pen.unit > 0))
+        return puffs;
+
+    Mulberry32 random(seed);
+    double walked = 0;
+    double segmentStart = 0;
+    for (qsizetype i = 1; i < outline.size(); ++i) {
+        const QLineF segment(outline[i - 1], outline[i]);
+        const double length = segment.length();
+        while (walked < segmentStart + length) {
+            const QPointF point = segment.pointAt((walked - segmentStart) / std::max(length, 0.01));
+            const double altitude = pen.base - point.y();
+            const double fullness = clamped(altitude / (0.3 * pen.amp), 0, 1);
+            const double radius = (0.45 + 0.55 * fullness) * (9 + 15 * random.next()) * pen.unit;
+            if (altitude > 6 * pen.unit)
+                puffs.push_back({.centre = point + QPointF(0, 0.42 * radius), .radius = radius});
+            walked += 1.05 * radius;
+        }
+        segmentStart += length;
+    }
+    return puffs;
+}
+
+void ScenePen::clouds(Surface& surface, const WideCurve& curve, const Relief& relief, std::uint32_t seed,
+                      double opacity) const {
+    const QPolygonF points = outline(curve, relief.factor);
+    const std::vector<Puff> puffs = puffsAlong(*this, points, seed);
+    QPainterPath bank = smoothPath(points, foot());
+    for (const Puff& puff : puffs)
+        bank.addPath(circlePath(puff.centre, puff.radius));
+
+    const RGB middle = relief.top.mix(relief.bottom, 0.45);
+    const QBrush body = verticalGradient(y(relief.factor), base,
+                                         evenStops({relief.top.color(), middle.color(), relief.bottom.color()}));
+    surface.layer({.opacity = opacity, .clip = bank}, [&](Surface& layer) {
+        layer.fill(bank.controlPointRect().adjusted(-1, -1, 1, 1), body);
+        for (const auto& [centre, radius] : puffs) {
+            const QBrush underside = radialGradient(centre + QPointF(0, 1.2 * radius), 0, 1.5 * radius,
+                                                    relief.bottom.color(0.3), relief.bottom.color(0));
+            layer.fillCircle(centre + QPointF(0, 1.3 * radius), 1.5 * radius, underside);
+        }
+    });
+}
