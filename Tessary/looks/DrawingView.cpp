@@ -1,6 +1,6 @@
 #include "Tessary/looks/DrawingView.h"
 
-#include "core/looks/surface/Surface.h"
+#include "core/looks/surface/DrawingSurface.h"
 
 #include <QPainter>
 

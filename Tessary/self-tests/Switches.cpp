@@ -1,12 +1,20 @@
 #include "Tessary/self-tests/Switches.h"
 
+#include "core/looks/Skin.h"
+
 #include <exception>
+
+namespace {
+
+bool endsWithLook(const QStringList& operands) { return Skin::fromRawValue(operands.last()).has_value(); }
+
+} // namespace
 
 std::span<const Switch> Switch::all() {
     static const std::vector<Switch> table{
         // {u"--perf-selftest"_s, SelfTests::perf, 1},
 
-        // {u"--icon"_s, SelfTests::icon, 2, endsWithLook},
+        {u"--icon"_s, SelfTests::icon, 2, endsWithLook},
 
         // {u"--types-dump"_s, SelfTests::typesDump},
 

@@ -5,7 +5,6 @@
 const Palette& Palette::of(Skin skin) {
     static const std::array<Palette, Skin::allCases().size()> palettes{{
         {
-            .rawValue = "mountain",
             .name = LKey("Mountain"),
             .tagline = LKey("Time by mountain light. A ridge for every day."),
             .key = LKey("A ridge is a day"),
@@ -25,7 +24,6 @@ const Palette& Palette::of(Skin skin) {
             .sky = {{0xDFE7F0, 0}, {0xF8F9FB, 1}},
         },
         {
-            .rawValue = "sea",
             .name = LKey("Sea"),
             .tagline = LKey("Time by the tides. A wave for every day."),
             .key = LKey("A wave is a day"),
@@ -45,7 +43,6 @@ const Palette& Palette::of(Skin skin) {
             .sky = {{0xC4E3E8, 0}, {0xF1F7F5, 1}},
         },
         {
-            .rawValue = "desert",
             .name = LKey("Desert"),
             .tagline = LKey("Time by the hourglass. A fall of sand for every day."),
             .key = LKey("A fall of sand is a day, its pile the total"),
@@ -65,7 +62,6 @@ const Palette& Palette::of(Skin skin) {
             .sky = {{0x2D5573, 0}, {0x7299AD, 0.4}, {0xF0D2B4, 0.66}, {0xF5BD8B, 1}},
         },
         {
-            .rawValue = "forest",
             .name = LKey("Forest"),
             .tagline = LKey("Time by tree rings. A ring for every day."),
             .key = LKey("A ring is a day"),
@@ -85,7 +81,6 @@ const Palette& Palette::of(Skin skin) {
             .sky = {{0xD6E3DC, 0}, {0xF5F8F5, 1}},
         },
         {
-            .rawValue = "moon",
             .name = LKey("Moon"),
             .tagline = LKey("Time by the phases. A moon for every day."),
             .key = LKey("A moon is a day, fuller with more screen time"),
@@ -105,7 +100,6 @@ const Palette& Palette::of(Skin skin) {
             .sky = {{0x151C2C, 0}, {0x2C374D, 0.5}, {0x52617C, 1}},
         },
         {
-            .rawValue = "stars",
             .name = LKey("Stars"),
             .tagline = LKey("Time by the turning sky. An arc for every day."),
             .key = LKey("An arc is a day"),

@@ -11,7 +11,6 @@ struct Palette {
         double location = 0;
     };
 
-    const char* rawValue;
     const char* name;
     const char* tagline;
     const char* key;

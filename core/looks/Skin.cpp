@@ -4,13 +4,7 @@
 #include "core/looks/Palette.h"
 #include "core/records/text/L.h"
 
-std::optional<Skin> Skin::fromRawValue(QStringView raw) {
-    for (const Skin skin : allCases()) {
-        if (raw == QLatin1String(Palette::of(skin).rawValue))
-            return skin;
-    }
-    return std::nullopt;
-}
+std::optional<Skin> Skin::fromRawValue(QStringView raw) { return ::fromRawValue<Skin>(raw); }
 
 std::optional<Skin> Skin::fromStored(QStringView stored) {
     if (stored == u"ridge")
@@ -22,7 +16,7 @@ std::optional<Skin> Skin::fromStored(QStringView stored) {
     return fromRawValue(stored);
 }
 
-QString Skin::rawValue() const { return QString::fromLatin1(Palette::of(*this).rawValue); }
+QString Skin::rawValue() const { return ::rawValue(*this); }
 QString Skin::name() const { return L(Palette::of(*this).name); }
 QString Skin::tagline() const { return L(Palette::of(*this).tagline); }
 QString Skin::key() const { return L(Palette::of(*this).key); }

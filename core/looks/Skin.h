@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/looks/RGB.h"
+#include "core/records/base/RawValue.h"
 
 #include <QBrush>
 #include <QString>
@@ -17,6 +18,7 @@ public:
     enum Case { mountain, sea, desert, forest, moon, stars };
 
     constexpr Skin(Case value = mountain) : m_case(value) {}
+    constexpr explicit Skin(std::size_t index) : m_case(static_cast<Case>(index)) {}
     constexpr operator Case() const { return m_case; }
 
     // The looks in the order in which pickers show them.
@@ -61,4 +63,7 @@ private:
     Case m_case;
 };
 
-constexpr std::array<Skin, 6> Skin::allCases() { return {mountain, sea, desert, forest, moon, stars}; }
+template <>
+inline constexpr auto rawValues<Skin> = std::array{"mountain", "sea", "desert", "forest", "moon", "stars"};
+
+constexpr std::array<Skin, 6> Skin::allCases() { return ::allCases<Skin>(); }

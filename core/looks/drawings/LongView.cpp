@@ -7,7 +7,7 @@
 void LongView::draw(QPainter& painter, const QRectF& frame) const {
     if (days.empty() || !frame.isValid())
         return;
-    Surface surface(painter, frame);
+    DrawingSurface surface(painter, frame);
     const Frame layout{.count = static_cast<int>(days.size()), .width = frame.width(), .height = frame.height()};
     if (!pick)
         Look::of(t).drawDays(surface, layout, *this);

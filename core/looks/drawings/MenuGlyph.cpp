@@ -4,7 +4,7 @@
 #include "core/looks/surface/Paths.h"
 
 void MenuGlyph::draw(QPainter& painter, const QRectF& frame) const {
-    Surface surface(painter, centredSquare(frame, side));
+    DrawingSurface surface(painter, centredSquare(frame, side));
     Look::of(skin).drawGlyph(surface, tint);
 }
 

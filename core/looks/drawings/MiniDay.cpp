@@ -5,6 +5,6 @@
 void MiniDay::draw(QPainter& painter, const QRectF& frame) const {
     if (!frame.isValid())
         return;
-    Surface surface(painter, frame);
+    DrawingSurface surface(painter, frame);
     Look::of(skin).drawMiniDay(surface, *this);
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double widestDay = 1400;
 
-void drawLabels(Surface& surface, const Scene& scene) {
+void drawLabels(DrawingSurface& surface, const Scene& scene) {
     const Skin skin = scene.pen.t;
     for (const auto& [mark, centre] : scene.labels()) {
         surface.text(
@@ -26,7 +26,7 @@ double SceneView::edge(double width, double inset) { return inset + std::max((wi
 void SceneView::draw(QPainter& painter, const QRectF& frame) const {
     if (!frame.isValid())
         return;
-    Surface surface(painter, frame);
+    DrawingSurface surface(painter, frame);
     const Look& look = Look::of(t);
     const Scene scene(*this, frame.size());
     const ScenePen& pen = scene.pen;

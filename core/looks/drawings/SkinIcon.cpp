@@ -61,12 +61,13 @@ void SkinIcon::draw(QPainter& painter, const QRectF& frame) const {
         sceneOf(skin, size).draw(painter, square);
         return;
     }
-    Surface surface(painter, square);
+    DrawingSurface surface(painter, square);
     const QRectF tile = centredSquare(surface.rect(), tileShare * size);
     const QPainterPath shape = roundedPath(tile, cornerShare * tile.width());
     surface.shadow(shape, {.color = RGB::black().color(0.28), .radius = 0.012 * size, .offset = {0, 0.01 * size}});
     surface.fill(shape, Qt::white);
-    surface.layer({.clip = shape}, [&](Surface& layer) { sceneOf(skin, tile.width()).draw(layer.painter(), tile); });
+    surface.layer({.clip = shape},
+                  [&](DrawingSurface& layer) { sceneOf(skin, tile.width()).draw(layer.painter(), tile); });
 }
 
 QImage SkinIcon::image(double scale) const {

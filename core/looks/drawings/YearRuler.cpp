@@ -27,7 +27,7 @@ BarStyle styleOf(const YearRuler& ruler, int day, Seconds screens, double dayWid
 void YearRuler::draw(QPainter& painter, const QRectF& frame) const {
     if (year.count <= 0 || !frame.isValid())
         return;
-    Surface surface(painter, frame);
+    DrawingSurface surface(painter, frame);
     const double dayWidth = frame.width() / year.count;
     const double bottom = frame.height();
     const double baseline = bottom - 26;
@@ -46,7 +46,7 @@ void YearRuler::draw(QPainter& painter, const QRectF& frame) const {
         const QString name = Fmt::date(year.start + (firstDay + 0.5) * secondsPerDay, "MMM");
         surface.fill(QRectF(x, bottom - 22, 1, 5), t.ink().color(0.4));
         surface.text({{.text = name, .size = 10.5, .color = t.sub().color()}}, {x, bottom - 8},
-                     Surface::Anchor::leading);
+                     DrawingSurface::Anchor::leading);
     }
 }
 

@@ -12,7 +12,7 @@ bool DayLabels::isDated(int day) const {
     return daysAfter == 0 || (daysAfter >= 2 && isMonday(day));
 }
 
-void DayLabels::date(int day, QPointF point, Surface::Anchor anchor) const {
+void DayLabels::date(int day, QPointF point, DrawingSurface::Anchor anchor) const {
     const DayCurve& curve = view.days[day];
     const QString text = curve.live() ? L("Today") : Fmt::date(curve.start, "Md", view.calendar);
     if (&curve == &view.days.back())
@@ -21,8 +21,10 @@ void DayLabels::date(int day, QPointF point, Surface::Anchor anchor) const {
         plain(text, point, anchor);
 }
 
-void DayLabels::hour(int hour, QPointF point, Surface::Anchor anchor) const { plain(L("%lld", hour), point, anchor); }
+void DayLabels::hour(int hour, QPointF point, DrawingSurface::Anchor anchor) const {
+    plain(L("%lld", hour), point, anchor);
+}
 
-void DayLabels::plain(const QString& text, QPointF point, Surface::Anchor anchor) const {
+void DayLabels::plain(const QString& text, QPointF point, DrawingSurface::Anchor anchor) const {
     surface.text({{.text = text, .size = size, .color = view.t.sub().color()}}, point, anchor);
 }

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "core/looks/drawings/LongView.h"
-#include "core/looks/surface/Surface.h"
+#include "core/looks/surface/DrawingSurface.h"
 
 // Writes the dates and hours of a many-day view.
 struct DayLabels {
     static constexpr double size = 10.5;
 
-    Surface& surface;
+    DrawingSurface& surface;
     const LongView& view;
 
     bool isMonday(int day) const;
     // The newest day has a date, and so has every Monday that is not about to run into it.
     bool isDated(int day) const;
 
-    void date(int day, QPointF point, Surface::Anchor anchor = Surface::Anchor::centre) const;
-    void hour(int hour, QPointF point, Surface::Anchor anchor = Surface::Anchor::centre) const;
-    void plain(const QString& text, QPointF point, Surface::Anchor anchor = Surface::Anchor::centre) const;
+    void date(int day, QPointF point, DrawingSurface::Anchor anchor = DrawingSurface::Anchor::centre) const;
+    void hour(int hour, QPointF point, DrawingSurface::Anchor anchor = DrawingSurface::Anchor::centre) const;
+    void plain(const QString& text, QPointF point,
+               DrawingSurface::Anchor anchor = DrawingSurface::Anchor::centre) const;
 };

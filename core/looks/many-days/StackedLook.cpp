@@ -17,7 +17,7 @@ void drawDayTick(const DayLabels& labels, const Look::Frame& frame, int day, dou
     const QColor color = newest ? labels.view.glow() : labels.view.t.ink().color(major ? 0.5 : 0.25);
     labels.surface.fill(QRectF(frame.plotLeft() - 14, y - 0.5, major ? 9 : 5, 1), color);
     if (labels.isDated(day))
-        labels.date(day, {frame.plotLeft() - 18, y}, Surface::Anchor::trailing);
+        labels.date(day, {frame.plotLeft() - 18, y}, DrawingSurface::Anchor::trailing);
 }
 
 void drawHourAxis(const DayLabels& labels, const Look::Frame& frame) {
@@ -27,7 +27,8 @@ void drawHourAxis(const DayLabels& labels, const Look::Frame& frame) {
         labels.surface.fill(QRectF(x - 0.5, frame.height - 25, 1, major ? 9 : 5),
                             labels.view.t.ink().color(major ? 0.5 : 0.25));
         if (major)
-            labels.hour(hour, {x, frame.height - 7}, hour == 24 ? Surface::Anchor::trailing : Surface::Anchor::centre);
+            labels.hour(hour, {x, frame.height - 7},
+                        hour == 24 ? DrawingSurface::Anchor::trailing : DrawingSurface::Anchor::centre);
     }
 }
 
@@ -53,7 +54,7 @@ QPainterPath StackedLook::line(const Frame& frame, const LongView& view, int day
     return smoothPath(points);
 }
 
-void StackedLook::drawDay(Surface& surface, const Frame& frame, const LongView& view, int day) const {
+void StackedLook::drawDay(DrawingSurface& surface, const Frame& frame, const LongView& view, int day) const {
     const auto [nearness, baseline, amplitude] = row(frame, day);
     const bool newest = frame.isNewest(day);
     const QPainterPath crest = line(frame, view, day);
@@ -72,7 +73,7 @@ void StackedLook::drawDay(Surface& surface, const Frame& frame, const LongView& 
                    {.color = newest ? m_stack.newestLine : RGB::white().color(lineOpacity), .width = newest ? 2 : 0.9});
 }
 
-void StackedLook::drawDays(Surface& surface, const Frame& frame, const LongView& view) const {
+void StackedLook::drawDays(DrawingSurface& surface, const Frame& frame, const LongView& view) const {
     const DayLabels labels{surface, view};
     for (int day = 0; day < frame.count; ++day) {
         drawDay(surface, frame, view, day);
@@ -81,7 +82,7 @@ void StackedLook::drawDays(Surface& surface, const Frame& frame, const LongView&
     drawHourAxis(labels, frame);
 }
 
-void StackedLook::markDay(Surface& surface, const Frame& frame, const LongView& view, int day) const {
+void StackedLook::markDay(DrawingSurface& surface, const Frame& frame, const LongView& view, int day) const {
     surface.stroke(line(frame, view, day), {.color = view.t.ink().color(), .width = 2});
 }
 

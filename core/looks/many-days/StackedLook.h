@@ -6,8 +6,8 @@
 class StackedLook : public Look {
 public:
     double heightOfDays(int count, double width) const final;
-    void drawDays(Surface& surface, const Frame& frame, const LongView& view) const final;
-    void markDay(Surface& surface, const Frame& frame, const LongView& view, int day) const final;
+    void drawDays(DrawingSurface& surface, const Frame& frame, const LongView& view) const final;
+    void markDay(DrawingSurface& surface, const Frame& frame, const LongView& view, int day) const final;
     std::optional<double> placeAt(const Frame& frame, QPointF point) const final;
 
 protected:
@@ -43,7 +43,7 @@ private:
 
     Row row(const Frame& frame, int day) const;
     QPainterPath line(const Frame& frame, const LongView& view, int day) const;
-    void drawDay(Surface& surface, const Frame& frame, const LongView& view, int day) const;
+    void drawDay(DrawingSurface& surface, const Frame& frame, const LongView& view, int day) const;
 
     Stack m_stack;
 };

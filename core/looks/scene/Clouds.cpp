@@ -1,9 +1,9 @@
 #include "core/looks/scene/Clouds.h"
 
+#include "core/looks/surface/DrawingSurface.h"
 #include "core/looks/surface/Gradients.h"
 #include "core/looks/surface/Mulberry32.h"
 #include "core/looks/surface/Paths.h"
-#include "core/looks/surface/Surface.h"
 #include "core/records/base/Numbers.h"
 
 #include <QLineF>
@@ -34,7 +34,7 @@ std::vector<Puff> puffsAlong(const ScenePen& pen, const QPolygonF& outline, std:
     return puffs;
 }
 
-void ScenePen::clouds(Surface& surface, const WideCurve& curve, const Relief& relief, std::uint32_t seed,
+void ScenePen::clouds(DrawingSurface& surface, const WideCurve& curve, const Relief& relief, std::uint32_t seed,
                       double opacity) const {
     const QPolygonF points = outline(curve, relief.factor);
     const std::vector<Puff> puffs = puffsAlong(*this, points, seed);
@@ -45,7 +45,7 @@ void ScenePen::clouds(Surface& surface, const WideCurve& curve, const Relief& re
     const RGB middle = relief.top.mix(relief.bottom, 0.45);
     const QBrush body = verticalGradient(y(relief.factor), base,
                                          evenStops({relief.top.color(), middle.color(), relief.bottom.color()}));
-    surface.layer({.opacity = opacity, .clip = bank}, [&](Surface& layer) {
+    surface.layer({.opacity = opacity, .clip = bank}, [&](DrawingSurface& layer) {
         layer.fill(bank.controlPointRect().adjusted(-1, -1, 1, 1), body);
         for (const auto& [centre, radius] : puffs) {
             const QBrush underside = radialGradient(centre + QPointF(0, 1.2 * radius), 0, 1.5 * radius,

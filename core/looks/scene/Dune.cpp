@@ -1,9 +1,9 @@
 #include "core/looks/scene/Dune.h"
 
 #include "core/looks/scene/ScenePen.h"
+#include "core/looks/surface/DrawingSurface.h"
 #include "core/looks/surface/Gradients.h"
 #include "core/looks/surface/Paths.h"
-#include "core/looks/surface/Surface.h"
 
 namespace {
 
@@ -41,14 +41,14 @@ std::vector<LeeSide> leeSides(const std::vector<double>& levels) {
     return sides;
 }
 
-void ScenePen::dune(Surface& surface, const WideCurve& curve, const Relief& relief, RGB shade) const {
+void ScenePen::dune(DrawingSurface& surface, const WideCurve& curve, const Relief& relief, RGB shade) const {
     const QPolygonF points = outline(curve, relief.factor);
     const QPainterPath area = smoothPath(points, foot());
     surface.fill(area, gradient(relief.factor, relief.top, relief.bottom));
 
     // The outline may be longer than the curve, by as much at either end.
     const qsizetype firstBin = (points.size() - std::ssize(curve)) / 2;
-    surface.layer({.clip = area}, [&](Surface& layer) {
+    surface.layer({.clip = area}, [&](DrawingSurface& layer) {
         for (const auto [crest, trough] : leeSides(curve)) {
             const qsizetype length = trough + 1 == std::ssize(curve) ? -1 : trough - crest + 1;
             const QPolygonF face = points.mid(firstBin + crest, length);

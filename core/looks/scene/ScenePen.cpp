@@ -1,8 +1,8 @@
 #include "core/looks/scene/ScenePen.h"
 
+#include "core/looks/surface/DrawingSurface.h"
 #include "core/looks/surface/Gradients.h"
 #include "core/looks/surface/Paths.h"
-#include "core/looks/surface/Surface.h"
 #include "core/records/base/Numbers.h"
 
 namespace {
@@ -19,7 +19,9 @@ double slopeBeyondCurve(int bins) {
     return std::exp(-(bins / length) * (bins / length));
 }
 
-QRectF groundRect(const Surface& surface, double base) { return {0, base, surface.width(), surface.height() - base}; }
+QRectF groundRect(const DrawingSurface& surface, double base) {
+    return {0, base, surface.width(), surface.height() - base};
+}
 
 } // namespace
 
@@ -34,7 +36,7 @@ QPolygonF ScenePen::outline(const WideCurve& curve, double factor) const {
     return points;
 }
 
-void ScenePen::fillArea(Surface& surface, const WideCurve& curve, double factor, const QBrush& brush) const {
+void ScenePen::fillArea(DrawingSurface& surface, const WideCurve& curve, double factor, const QBrush& brush) const {
     surface.fill(smoothPath(outline(curve, factor), foot()), brush);
 }
 
@@ -42,25 +44,25 @@ QBrush ScenePen::gradient(double factor, RGB top, RGB bottom) const {
     return verticalGradient(y(factor), base, top.color(), bottom.color());
 }
 
-void ScenePen::ground(Surface& surface, RGB edge, double depth) const {
+void ScenePen::ground(DrawingSurface& surface, RGB edge, double depth) const {
     surface.fill(groundRect(surface, base),
                  verticalGradient(base, std::min(base + depth, surface.height()), edge.color(), t.ground().color()));
 }
 
-void ScenePen::ground(Surface& surface) const { surface.fill(groundRect(surface, base), t.ground().color()); }
+void ScenePen::ground(DrawingSurface& surface) const { surface.fill(groundRect(surface, base), t.ground().color()); }
 
-void ScenePen::mist(Surface& surface, double depth, const QColor& color, double overlap) const {
+void ScenePen::mist(DrawingSurface& surface, double depth, const QColor& color, double overlap) const {
     surface.fill(QRectF(0, y(depth), surface.width(), depth * amp + overlap),
                  verticalGradient(y(depth), base, cleared(color), color));
 }
 
-void ScenePen::sun(Surface& surface, QPointF centre, double radius) const {
+void ScenePen::sun(DrawingSurface& surface, QPointF centre, double radius) const {
     const bool isStar = t == Skin::stars;
     surface.glow(centre, 0, (isStar ? 9 : 6) * radius, t.light().color(t == Skin::forest ? 0.42 : 0.55));
     surface.fillCircle(centre, radius, (isStar ? RGB::white() : t.light()).color());
 }
 
-void ScenePen::moon(Surface& surface, QPointF centre, double radius) const {
+void ScenePen::moon(DrawingSurface& surface, QPointF centre, double radius) const {
     struct Crater {
         QPointF centre;
         double radius;

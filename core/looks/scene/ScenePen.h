@@ -5,7 +5,7 @@
 
 #include <QPolygonF>
 
-class Surface;
+class DrawingSurface;
 struct FigureSet;
 
 // Draws the pieces that the looks compose their landscapes of.
@@ -34,24 +34,24 @@ struct ScenePen {
     double foot() const { return base + 2; }
 
     QPolygonF outline(const WideCurve& curve, double factor) const;
-    void fillArea(Surface& surface, const WideCurve& curve, double factor, const QBrush& brush) const;
+    void fillArea(DrawingSurface& surface, const WideCurve& curve, double factor, const QBrush& brush) const;
     // A gradient from `factor` amplitudes up down to the baseline.
     QBrush gradient(double factor, RGB top, RGB bottom) const;
 
     // The ground in the look's own colour, which it reaches `depth` below a baseline in `edge`.
-    void ground(Surface& surface, RGB edge, double depth) const;
-    void ground(Surface& surface) const;
+    void ground(DrawingSurface& surface, RGB edge, double depth) const;
+    void ground(DrawingSurface& surface) const;
     // Fades the lowest `depth` amplitudes of the landscape into a colour, ending `overlap` below the baseline.
-    void mist(Surface& surface, double depth, const QColor& color, double overlap) const;
+    void mist(DrawingSurface& surface, double depth, const QColor& color, double overlap) const;
 
-    void sun(Surface& surface, QPointF centre, double radius) const;
-    void moon(Surface& surface, QPointF centre, double radius) const;
-    void trees(Surface& surface, const WideCurve& raw, const WideCurve& shaped, const Relief& relief,
+    void sun(DrawingSurface& surface, QPointF centre, double radius) const;
+    void moon(DrawingSurface& surface, QPointF centre, double radius) const;
+    void trees(DrawingSurface& surface, const WideCurve& raw, const WideCurve& shaped, const Relief& relief,
                std::uint32_t seed) const;
-    void dune(Surface& surface, const WideCurve& curve, const Relief& relief, RGB shade) const;
-    void clouds(Surface& surface, const WideCurve& curve, const Relief& relief, std::uint32_t seed,
+    void dune(DrawingSurface& surface, const WideCurve& curve, const Relief& relief, RGB shade) const;
+    void clouds(DrawingSurface& surface, const WideCurve& curve, const Relief& relief, std::uint32_t seed,
                 double opacity = 1) const;
 
     // Reads the day as a clock, from y = `top` down.
-    void ruler(Surface& surface, double top, std::optional<double> now) const;
+    void ruler(DrawingSurface& surface, double top, std::optional<double> now) const;
 };

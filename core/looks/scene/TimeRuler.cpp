@@ -4,8 +4,8 @@
 #include "core/looks/DayText.h"
 #include "core/looks/Ink.h"
 #include "core/looks/scene/ScenePen.h"
+#include "core/looks/surface/DrawingSurface.h"
 #include "core/looks/surface/Paths.h"
-#include "core/looks/surface/Surface.h"
 #include "core/records/text/L.h"
 
 #include <numeric>
@@ -64,7 +64,7 @@ std::optional<double> TimeRuler::sleepLabelHour() const {
     return wokeUp > fellAsleep ? std::optional((fellAsleep + wokeUp) / 2) : std::nullopt;
 }
 
-void ScenePen::ruler(Surface& surface, double top, std::optional<double> now) const {
+void ScenePen::ruler(DrawingSurface& surface, double top, std::optional<double> now) const {
     const TimeRuler layout{.day = f.day, .band = band, .now = now};
     const Ink ink(t);
     const double hoursY = top + 25;

@@ -1,8 +1,8 @@
 #include "core/looks/scene/Trees.h"
 
+#include "core/looks/surface/DrawingSurface.h"
 #include "core/looks/surface/Mulberry32.h"
 #include "core/looks/surface/Paths.h"
-#include "core/looks/surface/Surface.h"
 #include "core/records/base/Numbers.h"
 
 namespace {
@@ -50,7 +50,7 @@ std::vector<Tree> plantTrees(const ScenePen& pen, const WideCurve& raw, const Wi
     return trees;
 }
 
-void ScenePen::trees(Surface& surface, const WideCurve& raw, const WideCurve& shaped, const Relief& relief,
+void ScenePen::trees(DrawingSurface& surface, const WideCurve& raw, const WideCurve& shaped, const Relief& relief,
                      std::uint32_t seed) const {
     const QBrush brush = gradient(relief.factor, relief.top, relief.bottom);
     // Tree by tree: the rasteriser's cost grows with the square of the edges that one path has on a line.

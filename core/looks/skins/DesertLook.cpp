@@ -39,11 +39,11 @@ void drawHourScale(const DayLabels& labels, const Columns& columns) {
         const double length = major ? 9 : 5;
         labels.surface.fill(QRectF(edge - 5 - length, y - 0.5, length, 1), skin.ink().color(major ? 0.45 : 0.25));
         if (major)
-            labels.hour(hour, {edge - 18, y}, Surface::Anchor::trailing);
+            labels.hour(hour, {edge - 18, y}, DrawingSurface::Anchor::trailing);
     }
 }
 
-void drawGrains(Surface& surface, const Columns& columns, int day, const Levels& levels, Mulberry32& random) {
+void drawGrains(DrawingSurface& surface, const Columns& columns, int day, const Levels& levels, Mulberry32& random) {
     const double spread = 0.24 * std::min(34.0, columns.width());
     const RGB color = columns.color(day);
     for (int bin = 0; bin < DayCurve::n; ++bin) {
@@ -58,7 +58,7 @@ void drawGrains(Surface& surface, const Columns& columns, int day, const Levels&
 }
 
 // `share` is of the tallest pile.
-void drawPile(Surface& surface, const Columns& columns, int day, double share) {
+void drawPile(DrawingSurface& surface, const Columns& columns, int day, double share) {
     const double halfWidth = std::min(40.0, columns.width()) / 2;
     const double height = 46 * share;
     const auto at = [&](double across, double up) {
@@ -78,7 +78,7 @@ public:
         return DayCurve::smooth(Wide::exponentiallySmoothed(curve, 2.2, 9), 1.2);
     }
 
-    void drawScene(Surface& surface, const Scene& scene) const override {
+    void drawScene(DrawingSurface& surface, const Scene& scene) const override {
         const ScenePen& pen = scene.pen;
         if (scene.sunHour)
             pen.sun(surface, scene.sunPoint(0.6), 17 * pen.unit);
@@ -96,7 +96,7 @@ public:
 
     double heightOfDays(int, double width) const override { return Frame::roomy(width) ? 340 : 300; }
 
-    void drawDays(Surface& surface, const Frame& frame, const LongView& view) const override {
+    void drawDays(DrawingSurface& surface, const Frame& frame, const LongView& view) const override {
         const Columns columns{frame};
         const DayLabels labels{surface, view};
         Seconds mostScreens = 1;
@@ -113,7 +113,7 @@ public:
         }
     }
 
-    void markDay(Surface& surface, const Frame& frame, const LongView&, int day) const override {
+    void markDay(DrawingSurface& surface, const Frame& frame, const LongView&, int day) const override {
         const Columns columns{frame};
         surface.fill(roundedPath({columns.left(day), 0, columns.width(), frame.height - 24}, 5),
                      skin.ink().color(0.12));
@@ -124,11 +124,11 @@ public:
         return std::floor((point.x() - frame.plotLeft()) / columns.width()) - columns.emptySlots();
     }
 
-    void drawMiniDay(Surface& surface, const MiniDay& view) const override {
+    void drawMiniDay(DrawingSurface& surface, const MiniDay& view) const override {
         MiniPen(surface, view, skin.bar()).silhouette();
     }
 
-    void drawGlyph(Surface& surface, const QColor& tint) const override {
+    void drawGlyph(DrawingSurface& surface, const QColor& tint) const override {
         const GlyphBox box{{3, 2, 12, 14}};
         QPainterPath hourglass(box(0.08, 0));
         hourglass.lineTo(box(0.92, 0));

@@ -46,7 +46,7 @@ void drawDates(const DayLabels& labels, const Dial& trunk) {
         const double y = onRing.y() - (newest ? 5 : 0);
         labels.surface.stroke(linePath({onRing, {x - 8, y}}),
                               {.color = newest ? skin.light().color(0.9) : skin.ink().color(0.35), .width = 0.8});
-        labels.date(day, {x, y}, Surface::Anchor::leading);
+        labels.date(day, {x, y}, DrawingSurface::Anchor::leading);
     }
 }
 
@@ -54,7 +54,7 @@ class ForestLook final : public Look {
 public:
     WideCurve shape(const WideCurve& curve) const override { return DayCurve::smooth(curve, 2.6); }
 
-    void drawScene(Surface& surface, const Scene& scene) const override {
+    void drawScene(DrawingSurface& surface, const Scene& scene) const override {
         const ScenePen& pen = scene.pen;
         if (scene.sunHour)
             pen.sun(surface, scene.sunPoint(0.72), 16 * pen.unit);
@@ -70,7 +70,7 @@ public:
 
     double heightOfDays(int, double width) const override { return Frame::roomy(width) ? 340 : 300; }
 
-    void drawDays(Surface& surface, const Frame& frame, const LongView& view) const override {
+    void drawDays(DrawingSurface& surface, const Frame& frame, const LongView& view) const override {
         const Dial trunk = trunkOf(frame);
         if (trunk.radius <= 0)
             return;
@@ -87,7 +87,7 @@ public:
             drawDates(labels, trunk);
     }
 
-    void markDay(Surface& surface, const Frame& frame, const LongView&, int day) const override {
+    void markDay(DrawingSurface& surface, const Frame& frame, const LongView&, int day) const override {
         const Dial trunk = trunkOf(frame);
         surface.stroke(circlePath(trunk.centre, trunk.radiusOf(day)), {.color = RGB(0x2A170B).color(), .width = 1.2});
     }
@@ -96,7 +96,7 @@ public:
         return trunkOf(frame).placeAt(point);
     }
 
-    void drawMiniDay(Surface& surface, const MiniDay& view) const override {
+    void drawMiniDay(DrawingSurface& surface, const MiniDay& view) const override {
         const MiniPen pen(surface, view, skin.bar());
         pen.baseline();
         const int step = surface.width() > 60 ? 8 : 12;
@@ -112,7 +112,7 @@ public:
         }
     }
 
-    void drawGlyph(Surface& surface, const QColor& tint) const override {
+    void drawGlyph(DrawingSurface& surface, const QColor& tint) const override {
         constexpr std::pair<double, double> trees[] = {{0.19, 0.72}, {0.52, 1}, {0.84, 0.6}};
         const GlyphBox box{{0, 2, 18, 14}};
         const QPointF halfTrunk(0.7, 0);

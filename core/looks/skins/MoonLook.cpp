@@ -34,7 +34,7 @@ class MoonLook final : public Look {
 public:
     WideCurve shape(const WideCurve& curve) const override { return DayCurve::smooth(curve, 4.2); }
 
-    void drawScene(Surface& surface, const Scene& scene) const override {
+    void drawScene(DrawingSurface& surface, const Scene& scene) const override {
         const ScenePen& pen = scene.pen;
         if (scene.sunHour)
             pen.moon(surface, scene.sunPoint(0.92), 26 * pen.unit);
@@ -52,7 +52,7 @@ public:
         return MoonGrid{{.count = count, .width = width}}.rows() * (Frame::roomy(width) ? 116 : 92);
     }
 
-    void drawDays(Surface& surface, const Frame& frame, const LongView& view) const override {
+    void drawDays(DrawingSurface& surface, const Frame& frame, const LongView& view) const override {
         const MoonGrid grid{frame};
         const DayLabels labels{surface, view};
         const double radius = grid.radius();
@@ -67,7 +67,7 @@ public:
         }
     }
 
-    void markDay(Surface& surface, const Frame& frame, const LongView&, int day) const override {
+    void markDay(DrawingSurface& surface, const Frame& frame, const LongView&, int day) const override {
         const MoonGrid grid{frame};
         surface.stroke(circlePath(grid.cell(day), grid.radius() + 5), {.color = skin.ink().color(0.8), .width = 1.2});
     }
@@ -80,12 +80,12 @@ public:
         return std::trunc(point.y() / grid.rowHeight()) * grid.columns() + clamped(column, 0, grid.columns() - 1);
     }
 
-    void drawMiniDay(Surface& surface, const MiniDay& view) const override {
+    void drawMiniDay(DrawingSurface& surface, const MiniDay& view) const override {
         const double radius = 0.44 * std::min(surface.width(), surface.height());
         MoonDisc::draw(surface, surface.rect().center(), radius, view.day.screens, moonlight(view.on));
     }
 
-    void drawGlyph(Surface& surface, const QColor& tint) const override {
+    void drawGlyph(DrawingSurface& surface, const QColor& tint) const override {
         constexpr double diameter = 14;
         // Subtracting flattens the curves to a fixed tolerance, so it is done at a size where that cannot be seen.
         constexpr double large = 1000;

@@ -33,7 +33,7 @@ public:
         return ridge;
     }
 
-    void drawScene(Surface& surface, const Scene& scene) const override {
+    void drawScene(DrawingSurface& surface, const Scene& scene) const override {
         const ScenePen& pen = scene.pen;
         const auto& parts = skin.parts();
         const QGradientStops litCrest{{0, alpenglow.color()},
@@ -56,11 +56,11 @@ public:
 
     IconLayout iconLayout() const override { return {.floor = 18, .amp = 74}; }
 
-    void drawMiniDay(Surface& surface, const MiniDay& view) const override {
+    void drawMiniDay(DrawingSurface& surface, const MiniDay& view) const override {
         MiniPen(surface, view, 0xA9BBD0).silhouette();
     }
 
-    void drawGlyph(Surface& surface, const QColor& tint) const override {
+    void drawGlyph(DrawingSurface& surface, const QColor& tint) const override {
         const GlyphBox box{{0.5, 3, 17, 12}};
         const QPainterPath peaks = polygonPath({box(0, 1), box(0.36, 0.05), box(0.55, 0.5), box(0.7, 0.28), box(1, 1)});
         surface.fill(peaks, tint);

@@ -16,7 +16,7 @@ constexpr double horizon = 0.2;
 constexpr double waveHeight = 0.62;
 
 // The crest, and lines that fan out from it to just under the baseline, fainter as they go.
-void drawSwell(Surface& surface, const Scene& scene) {
+void drawSwell(DrawingSurface& surface, const Scene& scene) {
     constexpr int lines = 11;
     const ScenePen& pen = scene.pen;
     const QPolygonF crest = pen.outline(scene.day.shaped, waveHeight);
@@ -33,7 +33,7 @@ void drawSwell(Surface& surface, const Scene& scene) {
 }
 
 // The sun's reflection, narrower and fainter towards the shore.
-void drawGlitter(Surface& surface, const Scene& scene) {
+void drawGlitter(DrawingSurface& surface, const Scene& scene) {
     constexpr int strokes = 11;
     const ScenePen& pen = scene.pen;
     const QPointF underSun = scene.sunPoint(horizon);
@@ -66,7 +66,7 @@ public:
 
     WideCurve shape(const WideCurve& curve) const override { return DayCurve::smooth(curve, 4.5); }
 
-    void drawScene(Surface& surface, const Scene& scene) const override {
+    void drawScene(DrawingSurface& surface, const Scene& scene) const override {
         const ScenePen& pen = scene.pen;
         if (scene.sunHour)
             pen.sun(surface, scene.sunPoint(horizon + 0.36), 17 * pen.unit);
@@ -87,11 +87,11 @@ public:
     // Below the swell.
     double rulerTop(const ScenePen& pen) const override { return pen.y(-0.17); }
 
-    void drawMiniDay(Surface& surface, const MiniDay& view) const override {
+    void drawMiniDay(DrawingSurface& surface, const MiniDay& view) const override {
         MiniPen(surface, view, 0x3A97A8).silhouette();
     }
 
-    void drawGlyph(Surface& surface, const QColor& tint) const override {
+    void drawGlyph(DrawingSurface& surface, const QColor& tint) const override {
         constexpr int steps = 40;
         const GlyphBox box{{1, 3.4, 16, 11}};
         for (const double level : {0.16, 0.5, 0.84}) {

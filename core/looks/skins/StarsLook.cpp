@@ -23,7 +23,7 @@ struct Nebula {
     QColor color;
 };
 
-void drawNebula(Surface& surface, const ScenePen& pen, const WideCurve& curve, const Nebula& nebula) {
+void drawNebula(DrawingSurface& surface, const ScenePen& pen, const WideCurve& curve, const Nebula& nebula) {
     const WideCurve levels = DayCurve::smooth(curve, 2.5);
     QPolygonF upper;
     QPolygonF lower;
@@ -35,10 +35,10 @@ void drawNebula(Surface& surface, const ScenePen& pen, const WideCurve& curve, c
     }
     const QPainterPath band = polygonPath(upper + lower);
     surface.layer({.blur = nebula.blur * pen.unit, .bounds = band.controlPointRect()},
-                  [&](Surface& layer) { layer.fill(band, nebula.color); });
+                  [&](DrawingSurface& layer) { layer.fill(band, nebula.color); });
 }
 
-void drawStar(Surface& surface, const ScenePen& pen, int bin, double spread, RGB color, Mulberry32& random) {
+void drawStar(DrawingSurface& surface, const ScenePen& pen, int bin, double spread, RGB color, Mulberry32& random) {
     const auto [delay, first, second, third, brightness] = random.next<5>();
     const double hour = Wide::hour(bin + delay);
     // Three draws together crowd towards the middle.
@@ -52,7 +52,7 @@ void drawStar(Surface& surface, const ScenePen& pen, int bin, double spread, RGB
 }
 
 // A star for every minute at a screen, in the colour of its layer, scattered more widely where the day was busy.
-void drawStarField(Surface& surface, const Scene& scene) {
+void drawStarField(DrawingSurface& surface, const Scene& scene) {
     const WideCurve busyness = DayCurve::smooth(scene.day.raw, 1.5);
     Mulberry32 random(7);
     for (int bin = 0; bin < Wide::size; ++bin) {
@@ -75,7 +75,7 @@ Dial domeOf(const Look::Frame& frame) {
             .sweep = 180};
 }
 
-void drawTrails(Surface& surface, const Dial& dome, int day, const Levels& levels) {
+void drawTrails(DrawingSurface& surface, const Dial& dome, int day, const Levels& levels) {
     const auto isLit = [](double level) { return level > 0.15; };
     const RGB color = RGB(0x5F7BE8).mix(0xE9EEFF, dome.frame.recency(day));
     const auto angle = [&](Levels::const_iterator bin) {
@@ -108,7 +108,7 @@ class StarsLook final : public Look {
 public:
     WideCurve shape(const WideCurve& curve) const override { return DayCurve::smooth(curve, 2.6); }
 
-    void drawScene(Surface& surface, const Scene& scene) const override {
+    void drawScene(DrawingSurface& surface, const Scene& scene) const override {
         const ScenePen& pen = scene.pen;
         pen.ground(surface, 0x10173A, 60);
         drawNebula(surface, pen, scene.usual, {.halfWidth = 0.4, .blur = 26, .color = skin.usual().color(0.55)});
@@ -125,7 +125,7 @@ public:
 
     double heightOfDays(int, double width) const override { return Frame::roomy(width) ? 340 : width / 2 + 40; }
 
-    void drawDays(Surface& surface, const Frame& frame, const LongView& view) const override {
+    void drawDays(DrawingSurface& surface, const Frame& frame, const LongView& view) const override {
         const Dial dome = domeOf(frame);
         if (dome.radius <= 0)
             return;
@@ -139,7 +139,7 @@ public:
             drawMondays(labels, dome);
     }
 
-    void markDay(Surface& surface, const Frame& frame, const LongView&, int day) const override {
+    void markDay(DrawingSurface& surface, const Frame& frame, const LongView&, int day) const override {
         const Dial dome = domeOf(frame);
         surface.stroke(arcPath(dome.centre, dome.radiusOf(day), 180, 360),
                        {.color = skin.ink().color(0.8), .width = 1.2});
@@ -150,7 +150,7 @@ public:
         return point.y() > dome.centre.y() + 6 ? std::nullopt : std::optional(dome.placeAt(point));
     }
 
-    void drawMiniDay(Surface& surface, const MiniDay& view) const override {
+    void drawMiniDay(DrawingSurface& surface, const MiniDay& view) const override {
         const MiniPen pen(surface, view, skin.bar());
         pen.baseline();
         const double room = surface.width() / 40;
@@ -168,7 +168,7 @@ public:
         }
     }
 
-    void drawGlyph(Surface& surface, const QColor& tint) const override {
+    void drawGlyph(DrawingSurface& surface, const QColor& tint) const override {
         const GlyphBox box{{1, 3, 16, 12}};
         const std::pair<QPointF, double> dots[] = {{box(0.07, 0.78), 2},
                                                    {box(0.28, 0.38), 3},

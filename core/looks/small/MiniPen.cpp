@@ -14,7 +14,7 @@ RGB colorOf(const MiniDay& view, RGB onPage) {
 
 } // namespace
 
-MiniPen::MiniPen(Surface& surface, const MiniDay& view, RGB onPage)
+MiniPen::MiniPen(DrawingSurface& surface, const MiniDay& view, RGB onPage)
     : surface(surface), view(view), color(colorOf(view, onPage)),
       levels(hasScreenTime(view.day.screens) ? DayCurve::smooth(drawable(view.day.levels), 3) : Levels(DayCurve::n)) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/looks/drawings/MiniDay.h"
-#include "core/looks/surface/Surface.h"
+#include "core/looks/surface/DrawingSurface.h"
 
 // Up to a minute at screens counts as a day away from them.
 constexpr bool hasScreenTime(Seconds screens) { return screens > 60; }
@@ -12,9 +12,9 @@ constexpr double fullnessOfDay(Seconds screens) { return clamped(screens / (16 *
 // What the looks' mini days have in common.
 struct MiniPen {
     // `onPage` is the colour of a day that is neither highlighted nor on the sky.
-    MiniPen(Surface& surface, const MiniDay& view, RGB onPage);
+    MiniPen(DrawingSurface& surface, const MiniDay& view, RGB onPage);
 
-    Surface& surface;
+    DrawingSurface& surface;
     const MiniDay& view;
     RGB color;
     // Smoothed; all zero on a day away from screens.

@@ -3,7 +3,7 @@
 #include "core/looks/small/MiniPen.h"
 #include "core/looks/surface/Paths.h"
 
-void MoonDisc::draw(Surface& surface, QPointF centre, double radius, Seconds screens, RGB lit) {
+void MoonDisc::draw(DrawingSurface& surface, QPointF centre, double radius, Seconds screens, RGB lit) {
     constexpr RGB darkSide = 0x354158;
     // The handle length with which a cubic curve follows a quarter of an ellipse.
     constexpr double handle = 0.5523;

@@ -5,11 +5,11 @@
 
 #include <QPointF>
 
-class Surface;
+class DrawingSurface;
 
 namespace MoonDisc {
 
 // A moon that waxes from the right with a day's screen time.
-void draw(Surface& surface, QPointF centre, double radius, Seconds screens, RGB lit);
+void draw(DrawingSurface& surface, QPointF centre, double radius, Seconds screens, RGB lit);
 
 } // namespace MoonDisc

@@ -13,7 +13,7 @@ class QPainter;
 
 // What the drawings draw on: one rectangle of a painter, with its origin at the top left, antialiased, and clipped
 // to itself. The painter is left as it was found.
-class Surface {
+class DrawingSurface {
 public:
     struct Stroke {
         QColor color;
@@ -49,12 +49,12 @@ public:
     // The part of a text that stands on the given point. Texts are always centred vertically.
     enum class Anchor { leading, centre, trailing };
 
-    using Drawing = std::function<void(Surface&)>;
+    using Drawing = std::function<void(DrawingSurface&)>;
 
-    Surface(QPainter& painter, const QRectF& frame);
-    ~Surface();
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
+    DrawingSurface(QPainter& painter, const QRectF& frame);
+    ~DrawingSurface();
+    DrawingSurface(const DrawingSurface&) = delete;
+    DrawingSurface& operator=(const DrawingSurface&) = delete;
 
     QSizeF size() const { return m_size; }
     double width() const { return m_size.width(); }

@@ -1,4 +1,4 @@
-#include "core/looks/surface/Surface.h"
+#include "core/looks/surface/DrawingSurface.h"
 
 #include "core/looks/surface/Blur.h"
 #include "core/looks/surface/Font.h"
@@ -32,7 +32,7 @@ QRectF grown(const QRectF& rect, double margin) { return rect.adjusted(-margin, 
 void cutOut(QImage& image, const QPainterPath& inPixels) {
     QImage mask = transparentImage(image.size());
     QPainter painter(&mask);
-    Surface(painter, mask.rect()).fill(inPixels, Qt::black);
+    DrawingSurface(painter, mask.rect()).fill(inPixels, Qt::black);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.drawImage(0, 0, image);
     painter.end();
@@ -41,7 +41,7 @@ void cutOut(QImage& image, const QPainterPath& inPixels) {
 
 } // namespace
 
-Surface::Surface(QPainter& painter, const QRectF& frame) : m_painter(painter), m_size(frame.size()) {
+DrawingSurface::DrawingSurface(QPainter& painter, const QRectF& frame) : m_painter(painter), m_size(frame.size()) {
     m_painter.save();
     m_painter.translate(frame.topLeft());
     // Clipping on whole pixels, before antialiasing is switched on, keeps the painter on its fast paths.
@@ -51,14 +51,14 @@ Surface::Surface(QPainter& painter, const QRectF& frame) : m_painter(painter), m
     m_painter.setLayoutDirection(Qt::LeftToRight);
 }
 
-Surface::~Surface() { m_painter.restore(); }
+DrawingSurface::~DrawingSurface() { m_painter.restore(); }
 
-void Surface::fill(QPainterPath path, const QBrush& brush) {
+void DrawingSurface::fill(QPainterPath path, const QBrush& brush) {
     path.setFillRule(Qt::WindingFill);
     m_painter.fillPath(path, brush);
 }
 
-void Surface::fill(const QRectF& rect, const QBrush& brush) {
+void DrawingSurface::fill(const QRectF& rect, const QBrush& brush) {
     if (!rect.isValid())
         return;
     QPainterPath path;
@@ -66,15 +66,15 @@ void Surface::fill(const QRectF& rect, const QBrush& brush) {
     m_painter.fillPath(path, brush);
 }
 
-void Surface::fillCircle(QPointF centre, double radius, const QBrush& brush) {
+void DrawingSurface::fillCircle(QPointF centre, double radius, const QBrush& brush) {
     fill(circlePath(centre, radius), brush);
 }
 
-void Surface::glow(QPointF centre, double startRadius, double endRadius, const QColor& color) {
+void DrawingSurface::glow(QPointF centre, double startRadius, double endRadius, const QColor& color) {
     fillCircle(centre, endRadius, radialGradient(centre, startRadius, endRadius, color, cleared(color)));
 }
 
-void Surface::stroke(const QPainterPath& path, const Stroke& style) {
+void DrawingSurface::stroke(const QPainterPath& path, const Stroke& style) {
     // To Qt a width of zero means one pixel.
     if (!(style.width > 0))
         return;
@@ -83,7 +83,7 @@ void Surface::stroke(const QPainterPath& path, const Stroke& style) {
     m_painter.strokePath(path, pen);
 }
 
-void Surface::text(const std::vector<Run>& runs, QPointF point, Anchor anchor) {
+void DrawingSurface::text(const std::vector<Run>& runs, QPointF point, Anchor anchor) {
     const auto fontOf = [](const Run& run) { return systemFont(run.size * textMagnification, run.weight); };
     std::vector<double> starts;
     double width = 0;
@@ -107,7 +107,7 @@ void Surface::text(const std::vector<Run>& runs, QPointF point, Anchor anchor) {
     m_painter.restore();
 }
 
-void Surface::layer(const Layer& style, const Drawing& content) {
+void DrawingSurface::layer(const Layer& style, const Drawing& content) {
     const QTransform toDevice = m_painter.deviceTransform();
     const double deviceScale = std::sqrt(std::abs(toDevice.determinant()));
     const double coarseness = std::max(style.blur * deviceScale / coarsestBlur, 1.0);
@@ -131,7 +131,7 @@ void Surface::layer(const Layer& style, const Drawing& content) {
     {
         QPainter painter(&image);
         painter.setTransform(toImage);
-        Surface surface(painter, rect());
+        DrawingSurface surface(painter, rect());
         painter.setClipping(false);
         content(surface);
     }
@@ -148,10 +148,10 @@ void Surface::layer(const Layer& style, const Drawing& content) {
     m_painter.restore();
 }
 
-void Surface::shadow(const QPainterPath& shape, const Shadow& style) {
+void DrawingSurface::shadow(const QPainterPath& shape, const Shadow& style) {
     const QPainterPath cast = shape.translated(style.offset);
     layer({.blur = style.radius, .bounds = cast.controlPointRect()},
-          [&](Surface& surface) { surface.fill(cast, style.color); });
+          [&](DrawingSurface& surface) { surface.fill(cast, style.color); });
 }
 
 QImage renderImage(QSizeF size, double scale, const std::function<void(QPainter&, const QRectF&)>& draw) {
