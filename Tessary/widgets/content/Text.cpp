@@ -1,0 +1,144 @@
+#include "Tessary/widgets/content/Text.h"
+
+#include "Tessary/widgets/view/Stage.h"
+#include "core/looks/surface/Font.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double lineSpacing = 1.2;
+// Wrapped paragraphs read better with a little more air than labels have.
+constexpr double paragraphLeading = 0.1;
+constexpr double ascent = 0.95;
+constexpr double widestLine = 1 << 20;
+
+// One line of shaped glyphs. Shaping is the costly part of drawing text, so it is kept for every repaint.
+struct Line {
+    std::shared_ptr<QTextLayout> layout;
+
+    Line(const QString& text, const QFont& font) : layout(std::make_shared<QTextLayout>(text, font)) {
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setWrapMode(QTextOption::NoWrap);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        layout->createLine().setLineWidth(widestLine);
+        layout->endLayout();
+    }
+
+    double width() const { return std::ceil(layout->lineAt(0).horizontalAdvance()); }
+
+    void draw(QPainter& painter, double x, double baseline) const {
+        layout->draw(&painter, {x, baseline - layout->lineAt(0).ascent()});
+    }
+};
+
+QString onOneLine(QString text) {
+    for (QChar& character : text) {
+        if (character.unicode() < u' ' || character == QChar::LineSeparator || character == QChar::ParagraphSeparator)
+            character = u' ';
+    }
+    return text;
+}
+
+class TextNode : public Node {
+public:
+    TextNode(QString text, const TextStyle& style, Line whole)
+        : Node({.ideal = whole.width(), .max = whole.width()}), m_text(std::move(text)), m_style(style),
+          m_whole(std::move(whole)) {}
+
+    double height(double width) const override {
+        const auto further = m_style.lines == 1 ? 0.0 : static_cast<double>(linesAt(width).size() - 1);
+        return std::round(m_style.size * lineSpacing) + further * advance();
+    }
+
+    double baseline(double) const override { return std::round(m_style.size * ascent); }
+
+    void place(Stage& stage, const QRectF& rect) const override {
+        stage.addLabel(rect, m_text);
+        stage.addPainting(rect, [lines = linesAt(rect.width()), rect, align = m_style.align, advance = advance(),
+                                 top = rect.y() + baseline(0),
+                                 color = m_style.color.in(stage.environment().scheme)](QPainter& painter) {
+            const double share = align.testFlag(Qt::AlignHCenter) ? 0.5 : align.testFlag(Qt::AlignRight) ? 1 : 0;
+            painter.setPen(color);
+            double y = top;
+            for (const Line& line : lines) {
+                line.draw(painter, rect.x() + share * (rect.width() - line.width()), y);
+                y += advance;
+            }
+        });
+    }
+
+private:
+    double advance() const { return std::round(m_style.size * (lineSpacing + paragraphLeading)); }
+
+    const std::vector<Line>& linesAt(double width) const {
+        if (m_width != width) {
+            m_width = width;
+            if (width >= extent().max && (m_style.lines == 1 || !m_text.contains(u'\n')))
+                m_lines = {m_whole};
+            else if (m_style.lines == 1)
+                m_lines = {squeezed(m_text, width)};
+            else
+                m_lines = wrapped(width);
+        }
+        return m_lines;
+    }
+
+    Line squeezed(const QString& text, double width) const {
+        TextStyle style = m_style;
+        if (style.minScale < 1)
+            style.size =
+                std::max(std::floor(style.size * width / extent().max), std::ceil(style.size * style.minScale));
+        const QFont font = style.font();
+        return {QFontMetricsF(font).elidedText(onOneLine(text), style.elide, width), font};
+    }
+
+    std::vector<Line> wrapped(double width) const {
+        const QFont font = m_style.font();
+        QTextLayout paragraph(QString(m_text).replace(u'\n', QChar::LineSeparator), font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        paragraph.setTextOption(option);
+
+        std::vector<Line> lines;
+        paragraph.beginLayout();
+        for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
+            if (std::ssize(lines) + 1 == m_style.lines) {
+                lines.push_back(squeezed(m_text.mid(line.textStart()), width));
+                break;
+            }
+            line.setLineWidth(width);
+            lines.emplace_back(m_text.mid(line.textStart(), line.textLength()).trimmed(), font);
+        }
+        paragraph.endLayout();
+        return lines;
+    }
+
+    QString m_text;
+    TextStyle m_style;
+    Line m_whole;
+    mutable std::optional<double> m_width;
+    mutable std::vector<Line> m_lines;
+};
+
+} // namespace
+
+QFont TextStyle::font() const {
+    QFont font = systemFont(size, weight);
+    if (monospaced) {
+        font.setFamily(u"monospace"_s);
+        font.setStyleHint(QFont::Monospace, font.styleStrategy());
+    }
+    return font;
+}
+
+Text::Text(const QString& text, const TextStyle& style)
+    : View(std::make_shared<TextNode>(text, style, Line(onOneLine(text), style.font()))) {}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Tessary/widgets/view/View.h"
+
+struct PlainButtonOptions {
+    QString name;                 // for screen readers; the texts of the content when empty
+    QString help;                 // plain-text tooltip
+    std::optional<bool> selected; // set on entries of which one is the current one
+    bool focusable = true;        // false in lists that the host's arrow keys drive
+    bool isDefault = false;       // Return presses it from anywhere in its window
+    double cornerRadius = 6;      // of the keyboard focus ring
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    MenuBuilder menu; // opens under the button when it is pressed
+};
+
+struct ButtonState {
+    bool hovered = false;
+    bool pressed = false;
+
+    bool operator==(const ButtonState&) const = default;
+};
+
+// Any view as a button, with no look of its own.
+struct PlainButton : View {
+    // The content's size must not depend on the state.
+    using Content = std::function<View(ButtonState)>;
+
+    PlainButton(const View& content, Action action, const PlainButtonOptions& options = {});
+    PlainButton(const Content& content, Action action, const PlainButtonOptions& options = {});
+};
+
+enum class ControlSize { small, regular, large };
+
+struct ButtonOptions {
+    ControlSize size = ControlSize::regular;
+    bool isDefault = false; // filled with the accent, and pressed by Return
+    bool destructive = false;
+    bool fillsWidth = false;
+};
+
+// The standard push button.
+struct Button : View {
+    Button(const QString& title, Action action, const ButtonOptions& options = {});
+
+    // The standard button's plate around any label.
+    static View bezel(const View& label, ButtonState state, const ButtonOptions& options = {});
+};
+
+// A button that looks like a link.
+struct LinkButton : View {
+    LinkButton(const QString& title, Action action, double size = 13, bool monospaced = false);
+};

@@ -1,0 +1,108 @@
+#include "Tessary/widgets/controls/Pressable.h"
+
+#include "Tessary/widgets/content/Shapes.h"
+#include "Tessary/widgets/controls/Menus.h"
+#include "Tessary/widgets/style/Appearance.h"
+#include "Tessary/widgets/view/ViewHost.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShortcut>
+
+namespace {
+
+constexpr double disabledOpacity = 0.38;
+constexpr int menuGap = 4;
+
+bool isReturn(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
+
+} // namespace
+
+Pressable::Pressable(QWidget* parent) : QAbstractButton(parent), m_stage(*this) {
+    connect(this, &QAbstractButton::pressed, this, &Pressable::showContent);
+    connect(this, &QAbstractButton::released, this, &Pressable::showContent);
+    connect(this, &QAbstractButton::clicked, this, &Pressable::activate);
+}
+
+void Pressable::configure(PlainButton::Content content, Action action, const PlainButtonOptions& options) {
+    m_content = std::move(content);
+    m_action = std::move(action);
+    m_options = options;
+    showContent();
+
+    setFocusPolicy(options.focusable ? Qt::TabFocus : Qt::NoFocus);
+    if (cursor().shape() != options.cursor)
+        setCursor(options.cursor);
+    if (const QString tip = Appearance::plainToolTip(options.help); tip != toolTip()) {
+        setToolTip(tip);
+        setAccessibleDescription(options.help);
+    }
+    if (const QString name = options.name.isEmpty() ? spokenContent() : options.name; name != accessibleName())
+        setAccessibleName(name);
+
+    if (options.isDefault && !m_returnKey) {
+        m_returnKey = new QShortcut(this);
+        m_returnKey->setKeys({Qt::Key_Return, Qt::Key_Enter});
+        m_returnKey->setAutoRepeat(false);
+        connect(m_returnKey, &QShortcut::activated, this, &QAbstractButton::click);
+    }
+    if (m_returnKey)
+        m_returnKey->setEnabled(options.isDefault);
+}
+
+void Pressable::activate() {
+    if (m_options.menu)
+        popUpMenu(*this, mapToGlobal(QPoint(0, height() + menuGap)), m_options.menu);
+    else
+        ViewHost::perform(*this, m_action);
+}
+
+void Pressable::showContent() { m_stage.show(m_content({.hovered = m_hovered && isEnabled(), .pressed = isDown()})); }
+
+QString Pressable::spokenContent() const {
+    QStringList labels;
+    for (const Stage::Element& element : m_stage.elements()) {
+        if (!element.label.isEmpty())
+            labels.append(element.label);
+    }
+    return labels.join(u", ");
+}
+
+bool Pressable::event(QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        m_hovered = event->type() == QEvent::Enter;
+        showContent();
+    } else if (event->type() == QEvent::ShortcutOverride && m_focusVisible &&
+               isReturn(*static_cast<QKeyEvent*>(event))) {
+        // Somebody who tabbed here means this button, not the window's default one.
+        event->accept();
+        return true;
+    }
+    return m_stage.handle(*event) || QAbstractButton::event(event);
+}
+
+void Pressable::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
+    m_stage.paint(painter, event->rect());
+    if (hasFocus() && m_focusVisible) {
+        const Color ring = m_options.isDefault ? Color::primary : Color::accent;
+        strokeRounded(painter, rect(), m_options.cornerRadius, ring.in(Scheme::of(*this)), 2);
+    }
+}
+
+void Pressable::keyPressEvent(QKeyEvent* event) {
+    if (isReturn(*event) && m_focusVisible)
+        click();
+    else if (event->key() == Qt::Key_Space)
+        QAbstractButton::keyPressEvent(event);
+    else
+        event->ignore(); // The arrow keys belong to the list or the scroll view around the button.
+}
+
+void Pressable::focusInEvent(QFocusEvent* event) {
+    // A window hands the focus to its first button when it opens; that alone should not light it up.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_focusVisible = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Tessary/widgets/controls/Button.h"
+#include "Tessary/widgets/view/Stage.h"
+
+#include <QAbstractButton>
+
+class QShortcut;
+
+// The widget behind every button of the kit.
+class Pressable : public QAbstractButton {
+public:
+    explicit Pressable(QWidget* parent);
+
+    void configure(PlainButton::Content content, Action action, const PlainButtonOptions& options);
+    const PlainButtonOptions& options() const { return m_options; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void activate();
+    void showContent();
+    QString spokenContent() const;
+
+    Stage m_stage;
+    PlainButton::Content m_content;
+    Action m_action;
+    PlainButtonOptions m_options;
+    QShortcut* m_returnKey = nullptr;
+    bool m_hovered = false;
+    bool m_focusVisible = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Tessary/widgets/view/View.h"
+
+struct StackOptions {
+    double spacing = 0;
+    // Across the stack. A row centres and a column aligns left unless told otherwise; rows know `Qt::AlignBaseline`.
+    Qt::Alignment align = {};
+};
+
+// Any mix of views and lists of views as one list, without the empty ones.
+template <class... Children>
+Views flattened(const Children&... children) {
+    Views all;
+    [[maybe_unused]] const auto add = [&](const Views& views) {
+        std::ranges::copy_if(views, std::back_inserter(all), [](const View& view) { return bool(view); });
+    };
+    (add(Views{children}), ...);
+    return all;
+}
+
+// Children side by side. They share the width evenly within what each can take; spacers get what is left.
+struct Row : View {
+    Row(const StackOptions& options, const auto&... children) : View(make(options, flattened(children...))) {}
+
+private:
+    static View make(const StackOptions& options, Views children);
+};
+
+// Children one under the other. Spare height goes to those that fill, or else to the spacers.
+struct Column : View {
+    Column(const StackOptions& options, const auto&... children) : View(make(options, flattened(children...))) {}
+
+private:
+    static View make(const StackOptions& options, Views children);
+};
+
+// Flexible space along the stack it is in, at least `minLength` long.
+struct Spacer : View {
+    explicit Spacer(double minLength = 0);
+};

@@ -1,0 +1,169 @@
+#include "Tessary/widgets/view/Stage.h"
+
+#include "Tessary/widgets/controls/Menus.h"
+#include "Tessary/widgets/style/Appearance.h"
+#include "Tessary/widgets/view/Accessibility.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QVariant>
+
+namespace {
+
+// Glyphs, strokes and shadows may reach this far past their view.
+constexpr double overhang = 16;
+// Lazy views fill this much beyond the viewport, so that most scroll steps need no layout.
+constexpr double lazyMargin = 240;
+
+// Inner views are placed later, so the last match is the innermost.
+template <class Value>
+const std::pair<QRectF, Value>* innermostAt(const std::vector<std::pair<QRectF, Value>>& regions, const QPoint& point) {
+    const auto found = std::find_if(regions.rbegin(), regions.rend(),
+                                    [&](const auto& region) { return region.first.contains(point); });
+    return found == regions.rend() ? nullptr : &*found;
+}
+
+QWidgetList widgetsOf(const std::vector<Stage::Element>& elements) {
+    QWidgetList widgets;
+    for (const Stage::Element& element : elements) {
+        if (element.widget)
+            widgets.append(element.widget);
+    }
+    return widgets;
+}
+
+const char* const embeddedProperty = "embedded";
+
+// Embedded widgets are somebody's members, and must not go down with the container they happened to be in.
+void rescueEmbedded(const QWidget& doomed, QWidget& newParent) {
+    for (QWidget* child : doomed.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->property(embeddedProperty).toBool()) {
+            child->setParent(&newParent);
+            child->hide();
+        } else {
+            rescueEmbedded(*child, newParent);
+        }
+    }
+}
+
+} // namespace
+
+Stage::Stage(QWidget& owner) : m_owner(owner) { Accessibility::install(); }
+
+void Stage::show(const View& view) {
+    const QWidgetList previous = widgetsOf(std::exchange(m_elements, {}));
+    m_layers.clear();
+    m_toolTips.clear();
+    m_menus.clear();
+    m_anchors.clear();
+    m_counts.clear();
+    m_filled.reset();
+    m_environment = {.scheme = Scheme::of(m_owner)};
+
+    view.place(*this, m_owner.rect());
+
+    if (const QWidgetList widgets = widgetsOf(m_elements); widgets != previous) {
+        retireAllBut(widgets, previous);
+        for (QWidget* widget : widgets) {
+            widget->raise();
+            widget->show();
+        }
+    }
+    m_owner.update();
+}
+
+void Stage::retireAllBut(const QWidgetList& placed, const QWidgetList& previous) {
+    for (QWidget* widget : previous) {
+        if (widget->parentWidget() == &m_owner && !placed.contains(widget))
+            widget->hide();
+    }
+    m_widgets.removeIf([&](const auto& entry) {
+        QWidget* widget = entry.value();
+        if (!widget || placed.contains(widget))
+            return !widget;
+        rescueEmbedded(*widget, m_owner);
+        // Its own click may be what removed it.
+        widget->deleteLater();
+        return true;
+    });
+}
+
+void Stage::paint(QPainter& painter, const QRect& exposed) const {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF reach = QRectF(exposed).adjusted(-overhang, -overhang, overhang, overhang);
+    for (const Layer& layer : m_layers) {
+        if (!layer.rect.intersects(reach))
+            continue;
+        painter.save();
+        painter.setOpacity(painter.opacity() * layer.opacity);
+        layer.painting(painter);
+        painter.restore();
+    }
+}
+
+bool Stage::handle(QEvent& event) const {
+    if (event.type() == QEvent::ToolTip) {
+        const auto& help = static_cast<QHelpEvent&>(event);
+        if (const auto* tip = innermostAt(m_toolTips, help.pos())) {
+            QToolTip::showText(help.globalPos(), Appearance::plainToolTip(tip->second), &m_owner, tip->first.toRect());
+            event.accept();
+            return true;
+        }
+    } else if (event.type() == QEvent::ContextMenu) {
+        const auto& request = static_cast<QContextMenuEvent&>(event);
+        if (const auto* menu = innermostAt(m_menus, request.pos())) {
+            popUpMenu(m_owner, request.globalPos(), menu->second);
+            event.accept();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QRectF> Stage::anchor(const QString& id) const {
+    const auto found = m_anchors.constFind(id);
+    return found == m_anchors.cend() ? std::nullopt : std::optional(*found);
+}
+
+bool Stage::missesViewport() const { return m_filled && m_viewport && !m_filled->contains(*m_viewport); }
+
+QRectF Stage::claimVisibleArea() {
+    m_filled = m_viewport.value_or(m_owner.rect()).adjusted(0, -lazyMargin, 0, lazyMargin);
+    return *m_filled;
+}
+
+void Stage::addPainting(const QRectF& rect, Painting painting) {
+    m_layers.push_back({rect, m_environment.opacity, std::move(painting)});
+}
+
+void Stage::addLabel(const QRectF& rect, const QString& label, bool isGraphic) {
+    if (!label.isEmpty())
+        m_elements.push_back({.rect = rect, .label = label, .isGraphic = isGraphic});
+}
+
+void Stage::addToolTip(const QRectF& rect, const QString& text) { m_toolTips.emplace_back(rect, text); }
+
+void Stage::addMenu(const QRectF& rect, MenuBuilder build) { m_menus.emplace_back(rect, std::move(build)); }
+
+void Stage::addAnchor(const QRectF& rect, const QString& id) { m_anchors.insert(id, rect); }
+
+void Stage::embed(QWidget& widget, const QRectF& rect) {
+    if (widget.parentWidget() != &m_owner)
+        widget.setParent(&m_owner);
+    widget.setProperty(embeddedProperty, true);
+    position(widget, rect);
+}
+
+void Stage::position(QWidget& widget, const QRectF& rect) {
+    if (Scheme::of(widget) != m_environment.scheme)
+        widget.setPalette(m_environment.scheme.palette());
+    widget.setEnabled(m_environment.enabled);
+    widget.setGeometry(qRound(rect.x()), qRound(rect.y()), qRound(rect.width()), qRound(rect.height()));
+    m_elements.push_back({.rect = rect, .widget = &widget});
+}
+
+QPointer<QWidget>& Stage::slotFor(const std::type_info& type) {
+    const QString kind = m_environment.scope + u'\n' + QLatin1StringView(type.name());
+    return m_widgets[kind + u'#' + QString::number(m_counts[kind]++)];
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Tessary/widgets/view/View.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <typeinfo>
+
+// A view laid out on one widget: what is to be painted there, and the child widgets that stand for its controls.
+// The children are kept from one `show` to the next.
+class Stage {
+public:
+    // What modifiers hand down to the views inside them.
+    struct Environment {
+        Scheme scheme;
+        double opacity = 1;
+        bool enabled = true;
+        QString scope;
+    };
+
+    // What a screen reader finds, in reading order: a text, a described drawing or a widget.
+    struct Element {
+        QRectF rect;
+        QString label;
+        bool isGraphic = false;
+        QPointer<QWidget> widget;
+    };
+
+    using Painting = std::function<void(QPainter&)>;
+
+    explicit Stage(QWidget& owner);
+
+    // Lays `view` out over the whole owner.
+    void show(const View& view);
+    void paint(QPainter& painter, const QRect& exposed) const;
+    // Answers tooltip and context menu events that fall on a view that has one.
+    bool handle(QEvent& event) const;
+
+    const std::vector<Element>& elements() const { return m_elements; }
+    std::optional<QRectF> anchor(const QString& id) const;
+
+    // Tells lazy views which part of the owner can be seen; without it, all of it can.
+    void setViewport(const QRectF& viewport) { m_viewport = viewport; }
+    // Whether the last `show` left out something that the viewport now reaches.
+    bool missesViewport() const;
+
+    // For views that are being placed.
+    Environment& environment() { return m_environment; }
+    void addPainting(const QRectF& rect, Painting painting);
+    void addLabel(const QRectF& rect, const QString& label, bool isGraphic = false);
+    void addToolTip(const QRectF& rect, const QString& text);
+    void addMenu(const QRectF& rect, MenuBuilder build);
+    void addAnchor(const QRectF& rect, const QString& id);
+    // The part that a lazy view has to fill: the viewport and a margin around it.
+    QRectF claimVisibleArea();
+    // Shows a widget that somebody else keeps.
+    void embed(QWidget& widget, const QRectF& rect);
+
+    // The widget that stood for this control last time, or a new one.
+    template <class Widget>
+    Widget& widget(const QRectF& rect) {
+        QPointer<QWidget>& slot = slotFor(typeid(Widget));
+        if (!slot)
+            slot = new Widget(&m_owner);
+        position(*slot, rect);
+        return static_cast<Widget&>(*slot);
+    }
+
+private:
+    struct Layer {
+        QRectF rect;
+        double opacity;
+        Painting painting;
+    };
+
+    QPointer<QWidget>& slotFor(const std::type_info& type);
+    void position(QWidget& widget, const QRectF& rect);
+    void retireAllBut(const QWidgetList& placed, const QWidgetList& previous);
+
+    QWidget& m_owner;
+    Environment m_environment;
+    std::vector<Layer> m_layers;
+    std::vector<Element> m_elements;
+    std::vector<std::pair<QRectF, QString>> m_toolTips;
+    std::vector<std::pair<QRectF, MenuBuilder>> m_menus;
+    QHash<QString, QRectF> m_anchors;
+    QHash<QString, QPointer<QWidget>> m_widgets;
+    QHash<QString, int> m_counts;
+    std::optional<QRectF> m_viewport;
+    std::optional<QRectF> m_filled;
+};

@@ -1,0 +1,142 @@
+#include "Tessary/widgets/view/ViewHost.h"
+
+#include "Tessary/widgets/layout/ScrollArea.h"
+
+#include <QEvent>
+#include <QVariant>
+#include <QtMath>
+
+namespace {
+
+const char* const fittedProperty = "fitted";
+
+ViewHost* hostAround(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto* host = qobject_cast<ViewHost*>(widget))
+            return host;
+    }
+    return nullptr;
+}
+
+void collectInReadingOrder(QWidget& widget, QWidgetList& order) {
+    if (widget.focusPolicy() != Qt::NoFocus)
+        order.append(&widget);
+    QWidgetList children;
+    if (const auto* staged = dynamic_cast<StageWidget*>(&widget)) {
+        for (const Stage::Element& element : staged->stage().elements())
+            children.append(element.widget);
+    } else {
+        children = widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+    for (QWidget* child : std::as_const(children)) {
+        if (child && !child->isWindow())
+            collectInReadingOrder(*child, order);
+    }
+}
+
+} // namespace
+
+ViewHost::ViewHost(QWidget* parent) : StageWidget(parent) {}
+
+ViewHost::ViewHost(std::function<View()> body, QWidget* parent) : StageWidget(parent), m_makeBody(std::move(body)) {}
+
+View ViewHost::body() { return m_makeBody ? m_makeBody() : View(); }
+
+void ViewHost::refresh() {
+    m_body.reset();
+    m_stale = true;
+    if (std::exchange(m_scheduled, true))
+        return;
+    if (property(fittedProperty).toBool()) {
+        if (ViewHost* outer = hostAround(parentWidget()))
+            outer->refresh();
+    }
+    const auto rebuild = [this] {
+        m_scheduled = false;
+        if (m_stale && isVisible())
+            layOut();
+        updateGeometry();
+    };
+    QMetaObject::invokeMethod(this, rebuild, Qt::QueuedConnection);
+}
+
+void ViewHost::reveal(const QString& id, ScrollAnchor anchor) {
+    m_reveal.emplace(id, anchor);
+    refresh();
+}
+
+void ViewHost::perform(QWidget& control, Action action) {
+    // The action is a copy and the host is watched, because an action may well replace or delete both.
+    const QPointer<ViewHost> host = hostAround(&control);
+    if (action)
+        action();
+    if (host)
+        host->refresh();
+}
+
+QSize ViewHost::sizeHint() const {
+    const int width = qCeil(currentBody().extent().ideal);
+    return {width, heightForWidth(width)};
+}
+
+int ViewHost::heightForWidth(int width) const {
+    const View& view = currentBody();
+    return qCeil(view.heightAt(view.extent().widthFor(width)));
+}
+
+const View& ViewHost::currentBody() const {
+    // Qt asks for sizes through const members, while bodies capture `this` for their actions.
+    if (!m_body)
+        m_body = const_cast<ViewHost*>(this)->body();
+    return *m_body;
+}
+
+void ViewHost::layOut() {
+    const View view = currentBody();
+    m_stale = false;
+    stage().show(view);
+
+    if (const auto wanted = std::exchange(m_reveal, std::nullopt)) {
+        for (ScrollArea* area : findChildren<ScrollArea*>())
+            area->reveal(wanted->first, wanted->second);
+    }
+}
+
+bool ViewHost::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize: layOut(); break;
+    case QEvent::Show:
+        if (m_stale)
+            layOut();
+        break;
+    case QEvent::PaletteChange: refresh(); break;
+    default: break;
+    }
+    return StageWidget::event(event);
+}
+
+bool ViewHost::focusNextPrevChild(bool next) {
+    // Qt's tab order is the order of creation, which after a few refreshes is not the order on screen.
+    if (!hostAround(parentWidget())) {
+        QWidgetList order;
+        collectInReadingOrder(*this, order);
+        for (qsizetype i = 1; i < order.size(); ++i)
+            setTabOrder(order[i - 1], order[i]);
+    }
+    return StageWidget::focusNextPrevChild(next);
+}
+
+Embed::Embed(QWidget* widget)
+    : View(Leaf(Extent::filling(), 0, [guarded = QPointer(widget)](Stage& stage, const QRectF& rect) {
+          if (guarded)
+              stage.embed(*guarded, rect);
+      })) {}
+
+View Embed::fitted(QWidget* widget) {
+    auto* host = qobject_cast<ViewHost*>(widget);
+    if (!host)
+        return Embed(widget).size(widget->sizeHint().width(), widget->sizeHint().height());
+    host->setProperty(fittedProperty, true);
+    return Wrapped(host->currentBody(),
+                   [embedded = Embed(host)](Stage& stage, const QRectF& rect) { embedded.place(stage, rect); });
+}
