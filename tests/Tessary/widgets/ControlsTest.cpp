@@ -1,0 +1,150 @@
+#include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/panels/Alert.h"
+#include "Tessary/widgets/panels/Popover.h"
+#include "Tessary/widgets/style/Appearance.h"
+#include "tests/support/Screen.h"
+#include "tests/support/Testing.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+namespace {
+
+TEST(Controls, ReportWhatIsAskedAndShowWhatTheyAreGiven) {
+    bool on = false;
+    int choice = 0;
+    ViewHost host([&] {
+        const auto pick = [&](int index) { choice = index; };
+        return Form({FormSection{{},
+                                 Toggle("Follows", on, [&](bool value) { on = value; }),
+                                 Toggle("Refuses", false, [](bool) {}),
+                                 Button("Off limits", [&] { choice = -1; }).disabled(),
+                                 PopUp("Kind", {"One", "R&D"}, choice, pick),
+                                 SegmentedControl({{"Left"}, {"Right"}}, choice, pick)}});
+    });
+    const Screen screen(host, {400, 400});
+
+    screen.click("Follows");
+    screen.click("Refuses");
+    screen.click("Off limits");
+    EXPECT_TRUE(on);
+    EXPECT_FALSE(screen.state("Refuses").checked);
+    EXPECT_TRUE(screen.state("Left").selected);
+
+    screen.click("Kind, One");
+    Screen::choose("R&&D");
+    EXPECT_TRUE(screen.shows("Kind, R&D"));
+    EXPECT_TRUE(screen.state("Right").selected);
+}
+
+TEST(Controls, AFieldKeepsFocusAndCursorWhileTheScreenChangesAroundIt) {
+    QString query;
+    ViewHost host([&] {
+        return Column{{},
+                      query.isEmpty() ? View() : Text(query.toUpper()),
+                      SearchField(
+                          query, [&](const QString& text) { query = text; }, "Search")};
+    });
+    const Screen screen(host, {300, 100});
+
+    screen.click("Search");
+    screen.type("ac");
+    screen.press(Qt::Key_Left);
+    screen.type("b");
+    EXPECT_TRUE(screen.shows("ABC"));
+
+    screen.press(Qt::Key_Escape);
+    EXPECT_EQ(query, "");
+}
+
+TEST(Controls, TabFollowsTheScreenAndReturnPressesTheFocusedOrTheDefaultButton) {
+    QStringList pressed;
+    ViewHost host([&] {
+        const auto button = [&](const QString& title, bool isDefault = false) {
+            return Button(title, [&, title] { pressed.append(title); }, {.isDefault = isDefault}).id(title);
+        };
+        return Row{{}, button("First"), pressed.isEmpty() ? View() : button("Late"), button("Done", true)};
+    });
+    const Screen screen(host, {300, 100});
+
+    screen.press(Qt::Key_Return);
+    screen.press(Qt::Key_Tab);
+    screen.press(Qt::Key_Return);
+    EXPECT_EQ(pressed, QStringList({"Done", "Late"}));
+}
+
+TEST(Controls, HoverStateSurvivesARefreshAndEndsWhenThePointerLeaves) {
+    ViewHost host([] {
+        return Local<int>([](const Binding<int>& x) {
+            return PointerArea(Text(u"at %1"_s.arg(x.value)).size(100, 50),
+                               {.moved = [x](std::optional<QPointF> at, QSizeF) { x.set(at ? qRound(at->x()) : 0); }});
+        });
+    });
+    const Screen screen(host, {200, 50});
+
+    screen.hover({42, 10});
+    host.refresh();
+    EXPECT_TRUE(screen.shows("at 42"));
+    screen.hover({150, 10});
+    EXPECT_TRUE(screen.shows("at 0"));
+}
+
+TEST(Popover, ClosesOnEscapeAndOnAClickBesideItWhichReachesNothingElse) {
+    int opened = 0;
+    ViewHost host([&] {
+        return Button("Open", [&] {
+            ++opened;
+            new Popover(host, {150, 0, 20, 20}, new ViewHost([] { return Text("Inside"); }), 10);
+        });
+    });
+    const Screen screen(host, {300, 200});
+
+    screen.click("Open");
+    ASSERT_TRUE(host.findChild<Popover*>());
+    screen.press(Qt::Key_Escape);
+    EXPECT_FALSE(host.findChild<Popover*>());
+
+    screen.click("Open");
+    screen.click("Open");
+    EXPECT_FALSE(host.findChild<Popover*>());
+    EXPECT_EQ(opened, 2);
+}
+
+TEST(Alert, AnswersWithTheButtonAndTheTextOrWithNothingOnEscape) {
+    const auto answerAfter = [](Qt::Key last) {
+        QTimer::singleShot(0, [last] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            const Screen screen(*dialog, dialog->size());
+            screen.type("Break");
+            screen.press(last);
+        });
+        return Alert{.message = "Name it?", .buttons = {"Keep", "Cancel"}, .field = Alert::Field{"Name"}}.run();
+    };
+
+    const Alert::Answer kept = answerAfter(Qt::Key_Return);
+    EXPECT_EQ(kept.button, 0);
+    EXPECT_EQ(kept.text, "Break");
+    EXPECT_EQ(answerAfter(Qt::Key_Escape).button, std::nullopt);
+}
+
+TEST(Appearance, ToolTipsShowMarkupAsItIsWritten) {
+    const QString title = "<img src=x>  a&b";
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(Appearance::plainToolTip(title)).toPlainText(), title);
+}
+
+TEST(Symbol, EveryOneIsDrawnInTheGivenColour) {
+    const QFileInfoList files = QDir(":/symbols").entryInfoList();
+    ASSERT_FALSE(files.isEmpty());
+    for (const QFileInfo& file : files) {
+        QImage image(46, 46, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        Symbol::paint(painter, image.rect(), file.completeBaseName(), {.size = 40}, Qt::red);
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+        EXPECT_GT(std::count(pixels, pixels + qsizetype{46} * 46, qRgb(255, 0, 0)), 20) << qPrintable(file.fileName());
+    }
+}
+
+} // namespace
