@@ -31,7 +31,8 @@ TEST(Calendar, daysFollowEachOtherWithoutGapsWhereverTheClocksChange) {
 
 TEST(Calendar, stepsKeepTheTimeOnTheWall) {
     const Calendar calendar = berlin();
-    EXPECT_EQ(calendar.addDays(berlinTime(2025, 3, 29, 9, 30), 1) - berlinTime(2025, 3, 29, 9, 30), 23 * secondsPerHour);
+    EXPECT_EQ(calendar.addDays(berlinTime(2025, 3, 29, 9, 30), 1) - berlinTime(2025, 3, 29, 9, 30),
+              23 * secondsPerHour);
     EXPECT_EQ(calendar.hour(calendar.addDays(berlinTime(2025, 3, 29, 2, 30), 1)), 3);
     EXPECT_EQ(calendar.addMonths(berlinTime(2024, 3, 31, 8), -1), berlinTime(2024, 2, 29, 8));
 

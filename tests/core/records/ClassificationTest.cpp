@@ -4,8 +4,6 @@
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
 
-using enum SiteTag;
-
 namespace {
 
 // An entry written into two lists would silently count for one of them only.
@@ -18,43 +16,57 @@ TEST(Classification, noTableEntryShadowsAnother) {
 }
 
 TEST(Classification, sitesAreTypedByChoiceThenTableThenGuess) {
-    const SiteTags tags{{{"gist.github.com", mine}, {"·work", work}}};
-    const std::pair<QString, SiteTag> cases[] = {
-        {"A.Gist.GitHub.com", mine}, {"github.com", work}, {"mail.google.com", chat}, {"www.google.com", search},
-        {"·Work", work}, {"·my.github.com", other}, {"amazon.co.uk", shop}, {"my-ac-repair.example", learn},
-        {"irs.gov", life}, {"192.168.0.1", work}, {"localhost", work}, {"chat.example.test", ai},
-        {"news-app.example", work}, {"example.shop", other}, {"", other}};
+    const SiteTags tags{{{"gist.github.com", SiteTag::mine}, {"·work", SiteTag::work}}};
+    const std::pair<QString, SiteTag> cases[] = {{"A.Gist.GitHub.com", SiteTag::mine},
+                                                 {"github.com", SiteTag::work},
+                                                 {"mail.google.com", SiteTag::chat},
+                                                 {"www.google.com", SiteTag::search},
+                                                 {"·Work", SiteTag::work},
+                                                 {"·my.github.com", SiteTag::other},
+                                                 {"amazon.co.uk", SiteTag::shop},
+                                                 {"my-ac-repair.example", SiteTag::learn},
+                                                 {"irs.gov", SiteTag::life},
+                                                 {"192.168.0.1", SiteTag::work},
+                                                 {"localhost", SiteTag::work},
+                                                 {"chat.example.test", SiteTag::ai},
+                                                 {"news-app.example", SiteTag::work},
+                                                 {"example.shop", SiteTag::other},
+                                                 {"", SiteTag::other}};
     for (const auto& [domain, tag] : cases)
         EXPECT_EQ(tags.tag(domain), tag) << domain.toStdString();
 }
 
 TEST(Classification, applicationsAreTypedByChoiceThenTableThenSystemThenGuess) {
-    SiteTags::systemLookup.set([](const QString& id) { return id.endsWith("Code") ? std::optional(play) : std::nullopt; });
-    SiteTags::Memo memo(SiteTags{{{"com.apple.safari", read}}});
+    SiteTags::systemLookup.set(
+        [](const QString& id) { return id.endsWith("Code") ? std::optional(SiteTag::play) : std::nullopt; });
+    SiteTags::Memo memo(SiteTags{{{"com.apple.safari", SiteTag::read}}});
     const std::pair<OptionalText, SiteTag> cases[] = {
-        {"com.apple.Safari", read}, {"com.google.Chrome", browser}, {"com.microsoft.VSCode", work},
-        {"com.jetbrains.rider.eap", work}, {"com.openai.chat", ai}, {"linux.thunderbird", chat}, {"org.example.Code", play},
-        {"org.example.MusicCoder", video}, {"org.example.Zoomer", chat}, {"ai.example.thing", ai}, {"linux.thing", other}, {{}, other}};
+        {"com.apple.Safari", SiteTag::read},     {"com.google.Chrome", SiteTag::browser},
+        {"com.microsoft.VSCode", SiteTag::work}, {"com.jetbrains.rider.eap", SiteTag::work},
+        {"com.openai.chat", SiteTag::ai},        {"linux.thunderbird", SiteTag::chat},
+        {"org.example.Code", SiteTag::play},     {"org.example.MusicCoder", SiteTag::video},
+        {"org.example.Zoomer", SiteTag::chat},   {"ai.example.thing", SiteTag::ai},
+        {"linux.thing", SiteTag::other},         {{}, SiteTag::other}};
     for (const auto& [bundleID, tag] : cases)
         EXPECT_EQ(memo.type({.bundleID = bundleID}), tag) << bundleID.value_or("").toStdString();
-    EXPECT_EQ(memo.type({.bundleID = "com.google.Chrome", .domain = "youtube.com"}), video);
+    EXPECT_EQ(memo.type({.bundleID = "com.google.Chrome", .domain = "youtube.com"}), SiteTag::video);
     SiteTags::systemLookup.set({});
 
-    EXPECT_EQ(SiteTags::fromGenre("public.app-category.photography"), work);
-    EXPECT_EQ(SiteTags::fromGenre("Sports Games"), play);
-    EXPECT_EQ(SiteTags::fromGenre("Health & Fitness"), life);
+    EXPECT_EQ(SiteTags::fromGenre("public.app-category.photography"), SiteTag::work);
+    EXPECT_EQ(SiteTags::fromGenre("Sports Games"), SiteTag::play);
+    EXPECT_EQ(SiteTags::fromGenre("Health & Fitness"), SiteTag::life);
     EXPECT_EQ(SiteTags::fromGenre("Stickers"), std::nullopt);
 }
 
 TEST(Classification, choicesAreStoredSortedAndAFailedOneDoesNotShow) {
     TemporaryStore store;
     store.setMeta("site_tags", "z.example\tai\nz.example\tshop\nno tab\nb.example\tgames\n\twork\ngone.example\tai");
-    ASSERT_TRUE(SiteTags::set(store, "A.Example", mine) && SiteTags::set(store, "gone.example", {}));
+    ASSERT_TRUE(SiteTags::set(store, "A.Example", SiteTag::mine) && SiteTags::set(store, "gone.example", {}));
     EXPECT_EQ(store.meta("site_tags"), "a.example\tmine\nz.example\tshop");
 
     Store reader = Store::reading(store.directory());
-    EXPECT_FALSE(SiteTags::set(reader, "a.example", play));
-    EXPECT_EQ(SiteTags::current.get().tag("a.example"), mine);
+    EXPECT_FALSE(SiteTags::set(reader, "a.example", SiteTag::play));
+    EXPECT_EQ(SiteTags::current.get().tag("a.example"), SiteTag::mine);
     SiteTags::current.set({});
 }
 

@@ -30,5 +30,7 @@ inline bool isOnDisk(const Store& store, const QByteArray& bytes) {
 }
 
 inline Span visit(Seconds start, const QString& domain, const QString& title = u"A page"_s) {
-    return {start, start + 5, Span::Kind::active, "com.google.Chrome", "Chrome", title, u"https://"_s + domain + u"/page"_s, domain};
+    return {
+        start, start + 5, Span::Kind::active, "com.google.Chrome", "Chrome", title, u"https://"_s + domain + u"/page"_s,
+        domain};
 }

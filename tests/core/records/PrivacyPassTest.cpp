@@ -108,9 +108,11 @@ TEST_F(Erasing, aScrubThatAReaderHeldUpIsMadeGoodAtTheNextLaunch) {
 TEST_F(Erasing, aChangeOfRulesAlsoCoversWhatWasRecordedWhileItWasUnderWay) {
     NotificationCenter center;
     RulesKeeper keeper(store.directory(), center);
-    QObject::connect(&center, &NotificationCenter::VelmoraRulesChanged, [&] { store.insertSpan(visit(1, "secret.example")); });
+    QObject::connect(&center, &NotificationCenter::VelmoraRulesChanged,
+                     [&] { store.insertSpan(visit(1, "secret.example")); });
     std::optional<bool> outcome;
-    keeper.change([this](TrackingRules& rules) { rules = naming; }, &center, [&](bool succeeded) { outcome = succeeded; });
+    keeper.change([this](TrackingRules& rules) { rules = naming; }, &center,
+                  [&](bool succeeded) { outcome = succeeded; });
     ASSERT_TRUE(eventually([&] { return keeper.isIdle(); }));
     EXPECT_EQ(outcome, true);
     EXPECT_EQ(TrackingRules::load(store), naming);
@@ -118,13 +120,15 @@ TEST_F(Erasing, aChangeOfRulesAlsoCoversWhatWasRecordedWhileItWasUnderWay) {
 }
 
 TEST_F(Erasing, aRuleThatCannotBeAppliedIsNotSavedAndThePersonIsTold) {
-    ASSERT_TRUE(store.connection().exec("CREATE TRIGGER refuse BEFORE UPDATE ON spans WHEN new.id > 50 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(store.connection().exec(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON spans WHEN new.id > 50 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     const QStringList before = dump(store.connection());
     NotificationCenter center;
     RulesKeeper keeper(store.directory(), center);
     QObject::connect(&center, &NotificationCenter::VelmoraRulesChanged, [] { ADD_FAILURE(); });
     std::optional<bool> outcome;
-    keeper.change([this](TrackingRules& rules) { rules = naming; }, &center, [&](bool succeeded) { outcome = succeeded; });
+    keeper.change([this](TrackingRules& rules) { rules = naming; }, &center,
+                  [&](bool succeeded) { outcome = succeeded; });
     ASSERT_TRUE(eventually([&] { return keeper.isIdle(); }));
     EXPECT_EQ(outcome, false);
     EXPECT_TRUE(dump(store.connection()) == before);

@@ -50,13 +50,22 @@ struct BulkWrite {
 };
 
 const BulkWrite bulkWrites[] = {
-    {"insertSpans", [](Store& store) { return store.insertSpans(visits("new.example")); }, "INSERT ON spans WHEN new.start > 2000"},
-    {"replaceSpans", [](Store& store) { return store.replaceSpans({{1, {}}, {2, visits("new.example")}}); }, "INSERT ON spans"},
-    {"replaceDeviceSpans", [](Store& store) { return store.replaceDeviceSpans({.id = "phone"}, 0, visits("x"), 9); }, "INSERT ON spans"},
-    {"redact", [](Store& store) { return store.redact({.hiddenSites = {"old.example"}}).has_value(); }, "UPDATE ON spans WHEN new.id > 200"},
+    {"insertSpans", [](Store& store) { return store.insertSpans(visits("new.example")); },
+     "INSERT ON spans WHEN new.start > 2000"},
+    {"replaceSpans",
+     [](Store& store) {
+         return store.replaceSpans({{1, {}}, {2, visits("new.example")}});
+     },
+     "INSERT ON spans"},
+    {"replaceDeviceSpans", [](Store& store) { return store.replaceDeviceSpans({.id = "phone"}, 0, visits("x"), 9); },
+     "INSERT ON spans"},
+    {"redact", [](Store& store) { return store.redact({.hiddenSites = {"old.example"}}).has_value(); },
+     "UPDATE ON spans WHEN new.id > 200"},
     {"deleteAllRecords", [](Store& store) { return store.deleteAllRecords(); }, "DELETE ON body_days"},
-    {"saveRules", [](Store& store) { return TrackingRules{.hiddenApps = {"a.b"}}.save(store); }, "INSERT ON meta WHEN new.k = 'auto_label'"},
-    {"upsertBody", [](Store& store) { return store.upsertBody({.day = "2025-01-01", .asleep = 2}, 2); }, "UPDATE ON body_days"},
+    {"saveRules", [](Store& store) { return TrackingRules{.hiddenApps = {"a.b"}}.save(store); },
+     "INSERT ON meta WHEN new.k = 'auto_label'"},
+    {"upsertBody", [](Store& store) { return store.upsertBody({.day = "2025-01-01", .asleep = 2}, 2); },
+     "UPDATE ON body_days"},
 };
 
 struct StoreFailures : testing::TestWithParam<BulkWrite> {
@@ -98,7 +107,8 @@ TEST_P(StoreFailures, aBusyDatabaseLosesNothingAndIsReported) {
 }
 
 TEST_P(StoreFailures, aStatementThatFailsHalfWayUndoesThoseBeforeIt) {
-    const std::string trigger = std::string("CREATE TEMP TRIGGER refuse BEFORE ") + GetParam().lateStep + " BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    const std::string trigger = std::string("CREATE TEMP TRIGGER refuse BEFORE ") + GetParam().lateStep +
+                                " BEGIN SELECT RAISE(ABORT, 'refused'); END";
     ASSERT_TRUE(store.connection().exec(trigger.c_str()));
     EXPECT_FALSE(write());
     EXPECT_TRUE(isUnchanged());
@@ -125,6 +135,7 @@ TEST_P(StoreFailures, noOtherConnectionCanTakeTheLockInTheMiddle) {
     EXPECT_EQ(rival.successes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoreFailures, testing::ValuesIn(bulkWrites), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, StoreFailures, testing::ValuesIn(bulkWrites),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

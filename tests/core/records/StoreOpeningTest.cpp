@@ -32,9 +32,10 @@ struct StoreOpening : testing::Test {
 };
 
 QString schemaOf(const Store& store) {
-    auto row = store.connection().query(
-        "SELECT group_concat(line, ' ') FROM (SELECT m.name || '(' || COALESCE(group_concat(c.name), '') || ')' AS line "
-        "FROM sqlite_master m LEFT JOIN pragma_table_info(m.name) c WHERE m.sql NOT NULL GROUP BY m.name ORDER BY m.name)");
+    auto row = store.connection().query("SELECT group_concat(line, ' ') FROM (SELECT m.name || '(' || "
+                                        "COALESCE(group_concat(c.name), '') || ')' AS line "
+                                        "FROM sqlite_master m LEFT JOIN pragma_table_info(m.name) c WHERE m.sql NOT "
+                                        "NULL GROUP BY m.name ORDER BY m.name)");
     return row.next() ? row.text(0) : QString();
 }
 

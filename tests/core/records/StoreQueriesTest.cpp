@@ -55,7 +55,8 @@ TEST(StoreQueries, aDayCostsTheSameHoweverMuchIsStoredAroundIt) {
             spans.push_back({start, start + 60});
         EXPECT_TRUE(store.insertSpans(spans) && store.replaceDeviceSpans({.id = "phone"}, spans[0].start, spans, 0));
         int steps = 0;
-        sqlite3_progress_handler(store.connection().handle(), 1, [](void* count) { return ++*static_cast<int*>(count) * 0; }, &steps);
+        sqlite3_progress_handler(
+            store.connection().handle(), 1, [](void* count) { return ++*static_cast<int*>(count) * 0; }, &steps);
         EXPECT_EQ(store.spans(0, secondsPerDay).size() + store.deviceSpans(0, secondsPerDay).size(), 48U);
         EXPECT_EQ(store.coverageStart(), -days * secondsPerDay);
         sqlite3_progress_handler(store.connection().handle(), 0, nullptr, nullptr);
@@ -74,7 +75,8 @@ TEST(StoreQueries, anExcludedDeviceStaysExcludedAndKeepsNoPages) {
 
     const auto spans = store.deviceSpans(0, 1000);
     EXPECT_THAT(times(spans), ElementsAre(Pair(100, 105), Pair(250, 255)));
-    EXPECT_EQ(spans[0], (Span{.start = 100, .end = 105, .bundleID = "com.google.Chrome", .app = "Chrome", .device = "phone"}));
+    EXPECT_EQ(spans[0],
+              (Span{.start = 100, .end = 105, .bundleID = "com.google.Chrome", .app = "Chrome", .device = "phone"}));
     EXPECT_EQ(store.coverageStart(), 100);
     EXPECT_EQ(store.deviceUntil("phone"), 450);
 

@@ -7,9 +7,12 @@
 namespace {
 
 TEST(L, fillsPlaceholdersAndSurvivesWrongOnes) {
-    const std::pair<const char*, QString> cases[] = {
-        {"%@ has %d", "%@ Ada has 1,200"}, {"%2$lld for %1$@", "1,200 for %@ Ada"}, {"none", "none"},
-        {"%d and %@ and %@.", "%@ Ada and 1,200 and ."}, {"%9$@%n%s 5%% 100%", "%n%s 5% 100%"}, {"%9999999d", "%9999999d"}};
+    const std::pair<const char*, QString> cases[] = {{"%@ has %d", "%@ Ada has 1,200"},
+                                                     {"%2$lld for %1$@", "1,200 for %@ Ada"},
+                                                     {"none", "none"},
+                                                     {"%d and %@ and %@.", "%@ Ada and 1,200 and ."},
+                                                     {"%9$@%n%s 5%% 100%", "%n%s 5% 100%"},
+                                                     {"%9999999d", "%9999999d"}};
     for (const auto& [format, text] : cases)
         EXPECT_EQ(L(format, u"%@ Ada"_s, 1200), text);
     EXPECT_EQ(L("%02d:%.1f", 7, 2.25), "07:2.2");
@@ -17,7 +20,8 @@ TEST(L, fillsPlaceholdersAndSurvivesWrongOnes) {
 }
 
 TEST(Fmt, roundsDurationsToMinutesAndNumbersHalfToEven) {
-    const std::pair<Seconds, QString> cases[] = {{29, "0m"}, {89, "1m"}, {90, "2m"}, {3599, "1h"}, {3630, "1h 1m"}, {360000, "100h"}, {-10, "0m"}, {NAN, ""}};
+    const std::pair<Seconds, QString> cases[] = {{29, "0m"},      {89, "1m"},       {90, "2m"},  {3599, "1h"},
+                                                 {3630, "1h 1m"}, {360000, "100h"}, {-10, "0m"}, {NAN, ""}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Fmt::duration(seconds), text);
     EXPECT_EQ(Fmt::percent(0.125), "12%");
@@ -28,17 +32,23 @@ TEST(Fmt, roundsDurationsToMinutesAndNumbersHalfToEven) {
 }
 
 TEST(Fmt, writesEachInterfaceLanguageItsOwnWay) {
-    const std::pair<QString, QString> cases[] = {
-        {"zh-Hans", "3月30日|09:05|1小时5分钟|12,345"}, {"zh-Hant", "3月30日|上午9:05|1 小時5 分鐘|12,345"},
-        {"ja", "3月30日|9:05|1h5m|12,345"}, {"ko", "3월 30일|오전 9:05|1시간 5분|12,345"},
-        {"de", "30. März|09:05|1 Std., 5 Min.|12.345"}, {"fr", "30 mars|09:05|1h 5min|12 345"},
-        {"es", "30 mar|9:05|1h 5min|12.345"}, {"it", "30 mar|09:05|1h 5min|12.345"},
-        {"pt-BR", "30 de mar.|09:05|1 h 5 min|12.345"}, {"nl", "30 mrt.|09:05|1 u, 5 m|12.345"},
-        {"sv", "30 mars|09:05|1h 5m|12 345"}, {"en", "Mar 30|9:05 AM|1h 5m|12,345"}};
+    const std::pair<QString, QString> cases[] = {{"zh-Hans", "3月30日|09:05|1小时5分钟|12,345"},
+                                                 {"zh-Hant", "3月30日|上午9:05|1 小時5 分鐘|12,345"},
+                                                 {"ja", "3月30日|9:05|1h5m|12,345"},
+                                                 {"ko", "3월 30일|오전 9:05|1시간 5분|12,345"},
+                                                 {"de", "30. März|09:05|1 Std., 5 Min.|12.345"},
+                                                 {"fr", "30 mars|09:05|1h 5min|12 345"},
+                                                 {"es", "30 mar|9:05|1h 5min|12.345"},
+                                                 {"it", "30 mar|09:05|1h 5min|12.345"},
+                                                 {"pt-BR", "30 de mar.|09:05|1 h 5 min|12.345"},
+                                                 {"nl", "30 mrt|09:05|1 u, 5 m|12.345"},
+                                                 {"sv", "30 mars|09:05|1h 5m|12 345"},
+                                                 {"en", "Mar 30|9:05 AM|1h 5m|12,345"}};
     const Seconds day = berlinTime(2025, 3, 30);
     for (const auto& [language, expected] : cases) {
         Language::activate({language});
-        const QStringList texts{Fmt::date(day, "MMMd"), Fmt::clock(8 * 3600 + 300, day), Fmt::duration(3900), Fmt::integer(12345)};
+        const QStringList texts{Fmt::date(day, "MMMd"), Fmt::clock(8 * 3600 + 300, day), Fmt::duration(3900),
+                                Fmt::integer(12345)};
         EXPECT_EQ(texts.join(u'|').simplified(), expected);
     }
 }

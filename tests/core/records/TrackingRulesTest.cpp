@@ -1,5 +1,6 @@
-#include "core/records/privacy/SensitiveSites.h"
 #include "core/records/privacy/TrackingRules.h"
+
+#include "core/records/privacy/SensitiveSites.h"
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
 
@@ -11,12 +12,18 @@ TEST(TrackingRules, areStoredInTheFormsThatExistingFilesHave) {
     TemporaryStore store;
     EXPECT_EQ(TrackingRules::load(store), TrackingRules{});
 
-    const TrackingRules rules{1700000000.25, {"b.app", "a.app"}, {"example.com"}, {Kind::gambling, Kind::adult},
-                              false, true, {{"ff", "Two\twords"}, {"0a", "One"}}, "Other"};
+    const TrackingRules rules{1700000000.25,
+                              {"b.app", "a.app"},
+                              {"example.com"},
+                              {Kind::gambling, Kind::adult},
+                              false,
+                              true,
+                              {{"ff", "Two\twords"}, {"0a", "One"}},
+                              "Other"};
     ASSERT_TRUE(rules.save(store));
     const std::pair<QString, QString> stored[] = {
-        {"paused_until", "1700000000.25"}, {"hidden_apps", "b.app\na.app"}, {"hidden_sites", "example.com"},
-        {"private_kinds", "adult,gambling"}, {"keep_window_titles", "0"}, {"keep_pages", "1"},
+        {"paused_until", "1700000000.25"},          {"hidden_apps", "b.app\na.app"}, {"hidden_sites", "example.com"},
+        {"private_kinds", "adult,gambling"},        {"keep_window_titles", "0"},     {"keep_pages", "1"},
         {"named_sites", "0a\tOne\nff\tTwo\twords"}, {"auto_label", "Other"}};
     for (const auto& [key, text] : stored)
         EXPECT_EQ(store.meta(key), text);
@@ -34,13 +41,18 @@ TEST(TrackingRules, aMalformedValueCostsOnlyItself) {
     store.setMeta("private_kinds", "gambling,,adult,Dating");
     store.setMeta("keep_pages", "no");
     store.setMeta("named_sites", "no tab\nempty\t\n\tkey\tfirst\nkey\tlast");
-    EXPECT_EQ(TrackingRules::load(store), (TrackingRules{.privateKinds = {Kind::adult, Kind::gambling}, .namedSites = {{"key", "last"}}}));
+    EXPECT_EQ(TrackingRules::load(store),
+              (TrackingRules{.privateKinds = {Kind::adult, Kind::gambling}, .namedSites = {{"key", "last"}}}));
 }
 
 TEST(TrackingRules, typedSitesBecomeBareHosts) {
-    const std::pair<QString, OptionalText> cases[] = {
-        {" HTTPS://www.Example.com:8080/a?b \n", "example.com"}, {"news.example.com/today", "news.example.com"},
-        {"Bücher.de", "bücher.de"}, {"two words.com", {}}, {"a.com\nb.com", {}}, {"word", {}}, {"", {}}};
+    const std::pair<QString, OptionalText> cases[] = {{" HTTPS://www.Example.com:8080/a?b \n", "example.com"},
+                                                      {"news.example.com/today", "news.example.com"},
+                                                      {"Bücher.de", "bücher.de"},
+                                                      {"two words.com", {}},
+                                                      {"a.com\nb.com", {}},
+                                                      {"word", {}},
+                                                      {"", {}}};
     for (const auto& [typed, site] : cases)
         EXPECT_EQ(TrackingRules::normalizeSite(typed), site) << typed.toStdString();
 }
@@ -58,10 +70,17 @@ TEST(TrackingRules, aNameCoversSubdomainsAndComesBeforeAPrivateKind) {
 }
 
 TEST(Sensitive, recognisesHostsByListAndByWordButNotTheirInnocentNeighbours) {
-    const std::pair<QString, std::optional<Kind>> cases[] = {
-        {"WWW.Tinder.com", Kind::dating}, {"m.bet365.com", Kind::gambling}, {"nottinder.com", {}},
-        {"sexcam.example", Kind::adult}, {"sextant.example", {}}, {"milford.example", {}}, {"essex.example", {}},
-        {"best-poker-deals.example", Kind::gambling}, {"poker-xxx.example", Kind::adult}, {"example.casino", {}}, {"", {}}};
+    const std::pair<QString, std::optional<Kind>> cases[] = {{"WWW.Tinder.com", Kind::dating},
+                                                             {"m.bet365.com", Kind::gambling},
+                                                             {"nottinder.com", {}},
+                                                             {"sexcam.example", Kind::adult},
+                                                             {"sextant.example", {}},
+                                                             {"milford.example", {}},
+                                                             {"essex.example", {}},
+                                                             {"best-poker-deals.example", Kind::gambling},
+                                                             {"poker-xxx.example", Kind::adult},
+                                                             {"example.casino", {}},
+                                                             {"", {}}};
     for (const auto& [host, kind] : cases)
         EXPECT_EQ(Sensitive::category(host, "Tinder casino"), kind) << host.toStdString();
 
