@@ -8,8 +8,6 @@
 #include "core/analysis/figure/ScreenYear.h"
 #include "core/records/base/Clock.h"
 
-class Telemetry;
-
 // The one model behind the main window: where the person is, and what has been loaded for that place. Main thread only.
 //
 // Navigation takes effect at once; the results follow, and until then the earlier ones stay. A signal is sent only when
@@ -31,13 +29,11 @@ public:
 
     static constexpr auto& makeRow = DayRow::load;
 
-    // Selects the landing day and starts loading. The first form uses the system's clock and the shared telemetry.
-    explicit TodayModel(Store& store);
-    TodayModel(Store& store, const Clock& clock, Telemetry& telemetry);
+    // Selects the landing day and starts loading.
+    explicit TodayModel(Store& store, const Clock& clock = Clock::system());
 
     Store& store() const { return m_store; }
     const Clock& clock() const { return m_clock; }
-    Telemetry& telemetry() const { return m_telemetry; }
     // Taken anew each time the window opens.
     const Calendar& calendar() const { return m_calendar; }
     // The start of today.
@@ -161,7 +157,6 @@ private:
     void closeFocus();
     void forgetDay();
     bool followTimeZone();
-    void trackTab(const QString& name);
 
     void readSources();
     void loadFigure();
@@ -177,7 +172,6 @@ private:
 
     Store& m_store;
     const Clock& m_clock;
-    Telemetry& m_telemetry;
     Calendar m_calendar;
 
     Place m_place;

@@ -12,7 +12,7 @@ bool endsWithLook(const QStringList& operands) { return Skin::fromRawValue(opera
 
 std::span<const Switch> Switch::all() {
     static const std::vector<Switch> table{
-        // {u"--perf-selftest"_s, SelfTests::perf, 1},
+        {u"--perf-selftest"_s, SelfTests::perf, 1},
 
         {u"--icon"_s, SelfTests::icon, 2, endsWithLook},
 
