@@ -10,6 +10,7 @@
 #include "core/records/base/Paths.h"
 #include "core/records/classification/AppCatalog.h"
 #include "core/records/store/Store.h"
+#include "platform/applications/BundleIdentifier.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -21,8 +22,6 @@ namespace {
 
 // An application that the App Store did not know may have come out since.
 constexpr Seconds askAgainAfter = 14 * secondsPerDay;
-
-const QString productID = u"com.halvorn.tessary"_s;
 
 // Identifiers come from other devices and become the names of files.
 bool isPlainFileName(const QString& bundleID) {
@@ -75,7 +74,7 @@ void AppDirectory::refresh(const Store& store) {
 QIcon AppDirectory::icon(const QString& bundleID) const {
     if (const auto downloaded = m_icons.constFind(bundleID); downloaded != m_icons.cend())
         return *downloaded;
-    if (bundleID == productID)
+    if (bundleID == BundleIdentifier::own())
         return QGuiApplication::windowIcon();
     if (const auto twin = macTwin().constFind(bundleID); twin != macTwin().cend())
         return AppIcons::icon(*twin);

@@ -1,6 +1,15 @@
 #include "Tessary/phone/AppTypes.h"
 
 #include "core/records/classification/SiteTags.h"
+#include "platform/Applications.h"
+
+AppTypes& AppTypes::shared() {
+    static AppTypes types([](const QString& bundleID) {
+        const auto installed = Applications::shared().find(bundleID);
+        return installed ? OptionalText(installed->genre) : std::nullopt;
+    });
+    return types;
+}
 
 void AppTypes::install() {
     SiteTags::systemLookup.set([](const QString& bundleID) { return shared().lookup(bundleID); });

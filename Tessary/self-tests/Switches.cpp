@@ -23,9 +23,9 @@ std::span<const Switch> Switch::all() {
         // {u"--backfill-probe"_s, SelfTests::backfillProbe, 1},
         // {u"--import-timing"_s, SelfTests::importTiming},
 
-        // {u"--summary-selftest"_s, SelfTests::summary},
-        // {u"--link-selftest"_s, SelfTests::link},
-        // {u"--appdir-selftest"_s, SelfTests::appDirectory},
+        {u"--summary-selftest"_s, SelfTests::summary},
+        {u"--link-selftest"_s, SelfTests::link},
+        {u"--appdir-selftest"_s, SelfTests::appDirectory},
 
         // {u"--findings-selftest"_s, SelfTests::findings},
 

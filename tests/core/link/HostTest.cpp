@@ -1,0 +1,245 @@
+#include "core/link/Host.h"
+
+#include "core/link/Await.h"
+#include "core/link/Failure.h"
+#include "core/link/PhoneRole.h"
+#include "core/link/network/Cellular.h"
+#include "core/link/network/Connection.h"
+#include "core/link/network/Frame.h"
+#include "core/records/base/Paths.h"
+#include "tests/support/Testing.h"
+#include "tests/support/link/FakeDiscovery.h"
+#include "tests/support/link/LinkLogLines.h"
+
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslPreSharedKeyAuthenticator>
+#include <QTemporaryDir>
+
+using namespace DeviceLink;
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+using DeviceLink::Key; // Not the matcher.
+
+const PhonePacket oneDay{.bodies = {{.day = u"2025-06-02"_s, .asleep = 25'200, .source = u"Watch"_s}}};
+
+// A peer that writes what it is told to, byte for byte.
+class RawPeer : public QSslSocket {
+public:
+    RawPeer(quint16 port, const Key& key, const QByteArray& identity = "velmora") {
+        setSslConfiguration(parameters());
+        connect(this, &QSslSocket::preSharedKeyAuthenticationRequired, [=](QSslPreSharedKeyAuthenticator* answer) {
+            answer->setIdentity(identity);
+            answer->setPreSharedKey(key.preSharedKey());
+        });
+        connectToHostEncrypted(u"127.0.0.1"_s, port);
+    }
+};
+
+bool getsClosed(const QAbstractSocket& socket) {
+    return eventually([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
+}
+
+class LinkHost : public Test {
+protected:
+    void start(Host::Options options = {}) {
+        const auto reply = [this](const PhonePacket& packet, const Host::Answer& answer) {
+            delivered.push_back(packet);
+            pending = std::bind_front(answer, MacPacket{.mac = u"MAC"_s, .stored = std::ssize(packet.bodies)});
+            if (answersAtOnce)
+                pending();
+        };
+        host = new Host(key, std::move(options), reply, &owner);
+        port = host->port().value();
+    }
+
+    QFuture<MacPacket> deliver(const PhonePacket& packet = oneDay) const {
+        return DeviceLink::exchange({.address = QHostAddress::LocalHost, .port = port}, key, packet);
+    }
+
+    qsizetype connections() const { return owner.findChildren<Connection*>().size(); }
+
+    // What must hold after any peer has misbehaved.
+    void expectOnlyThatPeerEnded(const QString& reason) {
+        ASSERT_TRUE(eventually([&] { return !log.all().isEmpty() && connections() == 0; }));
+        EXPECT_THAT(log.take(), ElementsAre(Truly([&](const QString& line) {
+                        return line.startsWith(u"Velmora link: "_s + reason);
+                    })));
+        EXPECT_THAT(delivered, IsEmpty());
+        EXPECT_EQ(awaited(deliver()).stored, 1);
+        ASSERT_TRUE(eventually([&] { return connections() == 0; }));
+        EXPECT_THAT(std::exchange(delivered, {}), ElementsAre(oneDay));
+        EXPECT_THAT(log.all(), IsEmpty());
+    }
+
+    const Key key = Key::random();
+    LinkLogLines log;
+    FakeDiscovery network;
+    std::vector<PhonePacket> delivered;
+    bool answersAtOnce = true;
+    std::function<void()> pending;
+    QObject owner;
+    Host* host = nullptr;
+    quint16 port = 0;
+};
+
+TEST_F(LinkHost, SpeaksWithOpenSSL) {
+    start();
+    const auto client = [&](const QString& protocol, const QString& cipher) {
+        auto process = std::make_unique<QProcess>();
+        process->start(u"openssl"_s,
+                       {"s_client", "-quiet", "-no_ign_eof", "-nocommands", "-connect", u"127.0.0.1:%1"_s.arg(port),
+                        protocol, "-cipher", cipher, "-psk", key.preSharedKey().toHex(), "-psk_identity", "velmora"});
+        process->write(
+            Frame::around(R"({"v":2,"bodies":[{"day":"2025-06-02","asleep":25200,"stages":[],"source":"Watch"}]})"));
+        return process;
+    };
+    const auto hasEnded = [](QProcess& process) {
+        return eventually([&] { return process.state() == QProcess::NotRunning; });
+    };
+
+    const auto phone = client("-tls1_2", "PSK-AES128-GCM-SHA256");
+    const QByteArray reply = Frame::around(R"({"days":[],"mac":"MAC","sharing":true,"stored":1,"v":1})");
+    ASSERT_TRUE(eventually([&] { return phone->bytesAvailable() >= reply.size(); }));
+    EXPECT_EQ(phone->readAll(), reply);
+    phone->closeWriteChannel();
+    ASSERT_TRUE(hasEnded(*phone));
+    EXPECT_THAT(std::exchange(delivered, {}), ElementsAre(Field(&PhonePacket::bodies, oneDay.bodies)));
+
+    for (const auto& [protocol, cipher] : {std::pair{"-tls1_2", "PSK-AES256-GCM-SHA384"}, {"-tls1_3", "DEFAULT"}}) {
+        ASSERT_TRUE(hasEnded(*client(protocol, cipher)));
+        expectOnlyThatPeerEnded({});
+    }
+}
+
+TEST_F(LinkHost, StrangersGetNoFurtherThanTheHandshake) {
+    start();
+    const QByteArray frame = Frame::around(*oneDay.encode());
+
+    EXPECT_THROW(
+        awaited(DeviceLink::exchange({.address = QHostAddress::LocalHost, .port = port}, Key::random(), oneDay)),
+        NetworkError);
+    expectOnlyThatPeerEnded({});
+
+    RawPeer misnamed(port, key, "someone");
+    misnamed.write(frame);
+    expectOnlyThatPeerEnded({});
+
+    QTcpSocket plain;
+    plain.connectToHost(QHostAddress::LocalHost, port);
+    plain.write(frame);
+    expectOnlyThatPeerEnded({});
+}
+
+TEST_F(LinkHost, ABadFrameEndsOnlyItsConnection) {
+    start();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool thenCloses;
+        QString reason;
+    } cases[]{
+        {"empty body", QByteArray::fromHex("00000000"), false, "badData"},
+        {"over the limit", QByteArray::fromHex("01000001"), false, "badData"},
+        {"cut header", QByteArray::fromHex("0000"), true, "badData"},
+        {"cut body", Frame::around(*oneDay.encode()).chopped(1), true, "badData"},
+        {"not JSON", Frame::around("{\"v\":\xff"), false, "The phone's packet"},
+        {"deep nesting", Frame::around(QByteArray(200'000, '[') + QByteArray(200'000, ']')), false,
+         "The phone's packet"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        RawPeer peer(port, key);
+        ASSERT_TRUE(eventually([&] { return peer.isEncrypted(); }));
+        peer.write(bad.bytes);
+        if (bad.thenCloses)
+            peer.disconnectFromHost();
+        ASSERT_TRUE(getsClosed(peer));
+        EXPECT_EQ(peer.bytesAvailable(), 0);
+        expectOnlyThatPeerEnded(bad.reason);
+    }
+}
+
+TEST_F(LinkHost, TheLargestFrameIsReadEvenIfThePhoneLeavesAtOnce) {
+    start();
+    RawPeer peer(port, key);
+    ASSERT_TRUE(eventually([&] { return peer.isEncrypted(); }));
+    peer.write(Frame::around(oneDay.encode()->leftJustified(Frame::maxBodySize)));
+    peer.disconnectFromHost();
+    ASSERT_TRUE(eventually([&] { return !delivered.empty() && connections() == 0; }));
+    EXPECT_THAT(delivered, ElementsAre(oneDay));
+}
+
+TEST_F(LinkHost, TheWatchdogCutsOffWhoeverStays) {
+    start({.watchdog = 1s});
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, port);
+    RawPeer stalling(port, key);
+    stalling.write(QByteArray::fromHex("00000064") + "{");
+    RawPeer answered(port, key);
+    answered.write(Frame::around(*oneDay.encode()));
+
+    ASSERT_TRUE(getsClosed(silent) && getsClosed(stalling) && getsClosed(answered));
+    EXPECT_TRUE(MacPacket::decode(answered.readAll().mid(Frame::headerSize)));
+    EXPECT_THAT(log.all(), AllOf(SizeIs(2), Each("Velmora link: The exchange took too long")));
+}
+
+TEST_F(LinkHost, ANinthPeerIsTurnedAwayUntilThereIsRoom) {
+    start();
+    std::array<QTcpSocket, 8> idle;
+    for (QTcpSocket& peer : idle)
+        peer.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(eventually([&] { return connections() == 8; }));
+
+    EXPECT_THROW(awaited(deliver()), NetworkError);
+    EXPECT_THAT(delivered, IsEmpty());
+    EXPECT_EQ(connections(), 8);
+
+    idle.front().close();
+    for (int round = 0; round < 10; ++round) {
+        ASSERT_TRUE(eventually([&] { return connections() == 7; }));
+        EXPECT_EQ(awaited(deliver()).stored, 1);
+    }
+}
+
+TEST_F(LinkHost, StoppingWithdrawsTheServiceButFinishesTheExchangeUnderWay) {
+    start({.advertise = &network, .name = u"0A1B2C3D"_s});
+    EXPECT_THAT(network.present, ElementsAre(ServiceEndpoint{key.tag() + "-0A1B2C3D", QHostAddress::LocalHost, port}));
+    answersAtOnce = false;
+    const auto underWay = deliver();
+    ASSERT_TRUE(eventually([&] { return !delivered.empty(); }));
+
+    host->stop();
+    EXPECT_FALSE(host->port());
+    EXPECT_THAT(network.present, IsEmpty());
+    EXPECT_THROW(awaited(deliver()), NetworkError);
+    delete host;
+    pending();
+    EXPECT_EQ(awaited(underWay).stored, 1);
+}
+
+TEST_F(LinkHost, ThePhoneGivesUpOnAHostThatNeverAnswers) {
+    start({.watchdog = 1s});
+    answersAtOnce = false;
+    const ServiceEndpoint endpoint{.address = QHostAddress::LocalHost, .port = port};
+    EXPECT_THAT([&] { awaited(DeviceLink::exchange(endpoint, key, oneDay, 500ms)); },
+                ThrowsMessage<NetworkError>("The exchange took too long"));
+
+    // An answer that comes after the connection has gone is dropped.
+    ASSERT_TRUE(eventually([&] { return pending && connections() == 0; }));
+    pending();
+}
+
+TEST(LinkInterfaces, AModemsAddressIsCellular) {
+    const QTemporaryDir devices;
+    const QHostAddress mapped(u"::ffff:127.0.0.1"_s);
+    EXPECT_FALSE(isCellular(mapped, devices.path()));
+    ASSERT_TRUE(Paths::writePrivateFile(devices.filePath("lo/uevent"), "DEVTYPE=wwan\nINTERFACE=lo\n"));
+    EXPECT_TRUE(isCellular(mapped, devices.path()));
+    EXPECT_FALSE(isCellular(QHostAddress(u"192.0.2.77"_s), devices.path()));
+}
+
+} // namespace
