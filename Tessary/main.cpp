@@ -1,1 +1,35 @@
-int main() { return 0; }
+#include "Tessary/self-tests/Switches.h"
+#include "core/records/base/Paths.h"
+#include "core/records/text/Language.h"
+
+#include <QApplication>
+#include <QSettings>
+
+#include <iostream>
+
+namespace {
+
+// Self-tests run over SSH and in CI, and must put nothing on the screen of a person who has one.
+void doWithoutDisplay() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop's theme plug-in would connect to the display by itself.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine arguments(argc, argv);
+    const Switch* selfTest = Switch::find(arguments);
+    if (selfTest)
+        doWithoutDisplay();
+
+    QApplication app(argc, argv);
+    QSettings settings(Paths::settingsFile(), QSettings::IniFormat);
+    Language::activate(settings.value("AppleLanguages").toStringList());
+
+    if (selfTest)
+        return selfTest->run(arguments, Clock::system(), settings, std::cout);
+
+    return 0;
+}

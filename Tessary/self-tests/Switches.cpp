@@ -16,7 +16,7 @@ std::span<const Switch> Switch::all() {
 
         {u"--icon"_s, SelfTests::icon, 2, endsWithLook},
 
-        // {u"--types-dump"_s, SelfTests::typesDump},
+        {u"--types-dump"_s, SelfTests::typesDump},
 
         // {u"--render-selftest"_s, SelfTests::render, 1},
 
@@ -27,7 +27,7 @@ std::span<const Switch> Switch::all() {
         {u"--link-selftest"_s, SelfTests::link},
         {u"--appdir-selftest"_s, SelfTests::appDirectory},
 
-        // {u"--findings-selftest"_s, SelfTests::findings},
+        {u"--findings-selftest"_s, SelfTests::findings},
 
         // {u"--history-selftest"_s, SelfTests::history},
     };

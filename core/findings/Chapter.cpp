@@ -1,5 +1,6 @@
 #include "core/findings/Chapter.h"
 
+#include "core/analysis/Tally.h"
 #include "core/findings/Findings.h"
 #include "core/findings/Statistics.h"
 #include "core/records/base/Calendar.h"
@@ -53,7 +54,7 @@ std::vector<Ledger::AppUse> mostUsed(const Days& days, int countedDays) {
             app->seconds += use.seconds / countedDays;
         }
     }
-    std::ranges::stable_sort(apps, numberGreater, &Ledger::AppUse::seconds);
+    sortBySeconds(apps);
     apps.resize(std::min(apps.size(), appsListed));
     return apps;
 }

@@ -25,8 +25,7 @@ template <class Items>
 Intervals clipped(const Items& items, const DayShape& shape) {
     Intervals intervals;
     for (const auto& item : items) {
-        const Interval interval{std::max(item.start - shape.dayStart, 0.0),
-                                std::min(item.end - shape.dayStart, shape.until)};
+        const Interval interval = Interval{item.start, item.end}.since(shape.dayStart).clipped({0, shape.until});
         if (interval.end > interval.start)
             intervals.push_back(interval);
     }
@@ -58,7 +57,7 @@ Interval slotAt(std::size_t index, Seconds until) {
 double share(const Intervals& intervals, Interval slot) {
     Seconds covered = 0;
     for (const Interval& interval : intervals)
-        covered += std::max(0.0, std::min(interval.end, slot.end) - std::max(interval.start, slot.start));
+        covered += std::max(0.0, interval.clipped(slot).length());
     return covered / std::max(slot.length(), 1.0);
 }
 

@@ -1,5 +1,6 @@
 #include "core/findings/TypeReport.h"
 
+#include "core/analysis/Tally.h"
 #include "core/findings/Statistics.h"
 #include "core/records/text/L.h"
 
@@ -44,7 +45,7 @@ QStringList movedMost(std::vector<Change> changes) {
 QString TypeReport::line(const Totals& totals) {
     Totals named = totals;
     std::erase_if(named, [](const auto& total) { return !(tellable(total.tag) && total.seconds >= minNamed); });
-    std::ranges::stable_sort(named, numberGreater, &Detail::TypeTotal::seconds);
+    sortBySeconds(named);
 
     if (named.empty())
         return {};

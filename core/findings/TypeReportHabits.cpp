@@ -1,4 +1,5 @@
-#include "core/analysis/Interval.h"
+#include "core/analysis/Spans.h"
+#include "core/analysis/Tally.h"
 #include "core/findings/Statistics.h"
 #include "core/findings/TypeReport.h"
 #include "core/records/base/Calendar.h"
@@ -16,7 +17,7 @@ constexpr double minWindowShare = 0.3;
 // No report looks further back than a year, so a longer span is a damaged record.
 constexpr int maxHoursOfSpan = 366 * 24;
 
-bool counts(const Span& span) { return span.kind == Span::Kind::active && span.app != TrackingRules::hiddenName; }
+bool counts(const Span& span) { return isActive(span) && span.app != TrackingRules::hiddenName; }
 
 // Tells the hour and the day of a moment. Spans come in order, so the calendar is asked once an hour, not once a span.
 class HourFinder {
@@ -98,18 +99,14 @@ std::vector<TypeReport::Habit> TypeReport::habits(std::span<const Span> spans, c
 TypeReport::Daily TypeReport::daily(std::span<const Span> spans, const SiteTags& tags, const Calendar& calendar) {
     SiteTags::Memo memo(tags);
     HourFinder finder(calendar);
-    std::map<Seconds, std::map<SiteTag, Seconds>> sums;
+    std::map<Seconds, Tally<SiteTag>> sums;
     for (const Span& span : spans) {
         if (counts(span))
-            sums[finder.at(span.start).dayStart][memo.type(span)] += span.duration();
+            sums[finder.at(span.start).dayStart].add(memo.type(span), span.duration());
     }
 
     Daily days;
-    for (const auto& [day, byType] : sums) {
-        Totals& totals = days[day];
-        for (const auto& [tag, seconds] : byType)
-            totals.push_back({tag, seconds});
-        std::ranges::stable_sort(totals, numberGreater, &Detail::TypeTotal::seconds);
-    }
+    for (const auto& [day, byType] : sums)
+        days[day] = byType.ranked<Detail::TypeTotal>();
     return days;
 }

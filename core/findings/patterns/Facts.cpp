@@ -1,7 +1,7 @@
+#include "core/analysis/day/ScreenSpans.h"
 #include "core/findings/Findings.h"
 #include "core/records/base/Calendar.h"
 #include "core/records/classification/Classifier.h"
-#include "core/records/store/Store.h"
 
 namespace {
 
@@ -11,9 +11,8 @@ constexpr Seconds opening = 1800;
 constexpr Seconds minOpening = 900;
 constexpr Seconds beforeSleep = 1800;
 constexpr Seconds infinity = std::numeric_limits<Seconds>::infinity();
-constexpr SpanColumns namesOnly{.title = false, .url = false};
 
-bool isScreenUse(const Span& span) { return span.kind == Span::Kind::active && span.duration() >= minScreenUse; }
+bool isScreenUse(const Span& span) { return isActive(span) && span.duration() >= minScreenUse; }
 
 std::optional<double> hoursAfter(Seconds midnight, std::optional<Seconds> moment) {
     return moment ? std::optional((*moment - midnight) / secondsPerHour) : std::nullopt;
@@ -24,7 +23,7 @@ std::optional<bool> openedWithComms(std::span<const Span> spans, const Classifie
     Seconds deep = 0;
     Seconds comms = 0;
     for (const Span& span : spans) {
-        if (span.kind != Span::Kind::active)
+        if (!isActive(span))
             continue;
         if (active >= opening)
             break;
@@ -46,7 +45,7 @@ std::array<Seconds, 24> byHour(const Intervals& blocks, Seconds midnight) {
     for (int hour = 0; hour < hourCount; ++hour) {
         const Seconds from = midnight + hour * secondsPerHour;
         for (const Interval& block : blocks) {
-            const Seconds inside = std::min(block.end, from + secondsPerHour) - std::max(block.start, from);
+            const Seconds inside = block.clipped({from, from + secondsPerHour}).length();
             if (inside > 0)
                 hours[hour % 24] += inside;
         }
@@ -54,36 +53,17 @@ std::array<Seconds, 24> byHour(const Intervals& blocks, Seconds midnight) {
     return hours;
 }
 
-// Every screen's spans of one window. The narrower windows that a day needs are cut from it, not read again.
-struct Screens {
-    Interval window;
-    std::vector<Span> mac;
-    std::vector<Span> devices;
-
-    Screens(const Store& store, Seconds from, Seconds to)
-        : window{from, to}, mac(store.spans(from, to, namesOnly)), devices(store.deviceSpans(from, to, namesOnly)) {}
-
-    bool covers(Seconds from, Seconds to) const { return from >= window.start && to <= window.end; }
-
-    // The times of what still is screen use when cut to the window.
-    std::vector<Span> uses(Seconds from, Seconds to) const {
-        std::vector<Span> found;
-        for (const auto* spans : {&mac, &devices}) {
-            for (const Span& span : *spans) {
-                Span cut{.start = std::max(span.start, from), .end = std::min(span.end, to), .kind = span.kind};
-                if (isScreenUse(cut))
-                    found.push_back(std::move(cut));
-            }
+// The times of what is still screen use when cut to the window.
+std::vector<Span> usesWithin(const ScreenSpans& screens, const Interval& window) {
+    std::vector<Span> uses;
+    for (const auto* spans : {&screens.mac, &screens.devices}) {
+        for (const Span& span : *spans) {
+            const Interval cut = interval(span).clipped(window);
+            if (isActive(span) && cut.length() >= minScreenUse)
+                uses.push_back({.start = cut.start, .end = cut.end});
         }
-        return found;
     }
-};
-
-std::vector<Span> cutBefore(std::vector<Span> spans, Seconds from) {
-    std::erase_if(spans, [from](const Span& span) { return span.end <= from; });
-    for (Span& span : spans)
-        span.start = std::max(span.start, from);
-    return spans;
+    return uses;
 }
 
 // Holds what is the same for all days of a run, so that it is read once.
@@ -105,26 +85,27 @@ public:
 
     DayFacts day(Seconds start) const {
         const Seconds next = m_calendar.addDays(start, 1);
-        const Seconds end = std::min(m_now, next + Findings::dayCut);
-        const auto dayBefore = body(m_calendar.addDays(start, -1));
-        const auto day = body(start);
-        const auto dayAfter = body(next);
+        const Interval window{start, std::min(m_now, next + Findings::dayCut)};
+        // Read once; the narrower windows are cut from this one.
+        ScreenSpans screens = ScreenSpans::read(m_store, window);
 
-        Screens screens(m_store, start, end);
-        Ledger ledger = this->ledger(screens, {start, next}, day, stagesOf({&dayBefore, &day, &dayAfter}));
-        const auto evening = screens.uses(start + DayFacts::eveningHour * secondsPerHour, end);
-        const auto sleepStart = dayAfter ? dayAfter->sleepStart : std::nullopt;
-        const auto screenBeforeSleep = sleepStart ? std::optional(wasOnScreen(screens, *sleepStart)) : std::nullopt;
+        const auto nightAfter = body(next);
+        const bool slept = nightAfter && nightAfter->sleepStart;
+        const Seconds sleepStart = slept ? *nightAfter->sleepStart : 0;
+        const bool inBed = slept && wasOnScreen(sleepStart, screens, window);
+        const auto evening = usesWithin(screens, {start + DayFacts::eveningHour * secondsPerHour, window.end});
+        Ledger ledger = ledgerOf({start, next}, screens, window.end);
 
-        DayFacts facts = Findings::make(start, cutBefore(std::move(screens.mac), start + Findings::dayCut), evening,
-                                        day, m_classifier);
+        clipSpans(screens.mac, {start + Findings::dayCut, window.end});
+        DayFacts facts = Findings::make(start, screens.mac, evening, body(start), m_classifier);
         facts.ledger = std::move(ledger);
-        facts.nightAfter = dayAfter;
+        facts.nightAfter = nightAfter;
         facts.allScreens = start >= m_allScreensFrom;
-        facts.screenBeforeSleep = screenBeforeSleep;
-        // A look at the phone in the middle of the night does not make the evening longer.
-        if (sleepStart)
-            facts.lateEnd = hoursAfter(start, Findings::lastScreen(evening, *sleepStart));
+        if (slept) {
+            facts.screenBeforeSleep = inBed;
+            // A look at the phone in the middle of the night does not make the evening longer.
+            facts.lateEnd = hoursAfter(start, Findings::lastScreen(evening, sleepStart));
+        }
         return facts;
     }
 
@@ -134,35 +115,37 @@ private:
         return found != m_bodies.cend() ? std::optional(*found) : std::nullopt;
     }
 
-    static std::vector<BodyDay::Stage> stagesOf(std::initializer_list<const std::optional<BodyDay>*> bodies) {
+    std::vector<BodyDay::Stage> sleepAround(const Interval& day) const {
         std::vector<BodyDay::Stage> stages;
-        for (const auto* body : bodies) {
-            if (*body)
-                stages.insert(stages.end(), (*body)->stages.begin(), (*body)->stages.end());
+        for (const Seconds moment : {day.start - 1, day.start, day.end}) {
+            if (const auto found = body(moment))
+                stages.insert(stages.end(), found->stages.begin(), found->stages.end());
         }
         return stages;
     }
 
-    Ledger ledger(const Screens& screens, Interval day, const std::optional<BodyDay>& body,
-                  const std::vector<BodyDay::Stage>& sleep) const {
-        Ledger::Input input{.from = std::max(day.start, m_coverageStart),
-                            .to = std::min(m_now, day.end),
-                            .mac = screens.mac,
-                            .devices = screens.devices,
-                            .kinds = m_kinds,
-                            .sleep = sleep,
-                            .activity = body ? body->activity : std::nullopt,
-                            .lateUntil = screens.window.end};
-        if (input.activity)
-            input.workouts = input.activity->workouts;
-        return input.to > input.from ? Ledger::compute(input) : Ledger();
+    Ledger ledgerOf(const Interval& day, const ScreenSpans& screens, Seconds lateUntil) const {
+        const Interval recorded = day.clipped({m_coverageStart, m_now});
+        if (!(recorded.length() > 0))
+            return {};
+        const auto sleep = sleepAround(day);
+        const auto activity = body(day.start).value_or(BodyDay()).activity;
+        return Ledger::compute({.from = recorded.start,
+                                .to = recorded.end,
+                                .mac = screens.mac,
+                                .devices = screens.devices,
+                                .kinds = m_kinds,
+                                .sleep = sleep,
+                                .workouts = activity ? activity->workouts : std::span<const BodyDay::Workout>(),
+                                .activity = activity,
+                                .lateUntil = lateUntil});
     }
 
-    bool wasOnScreen(const Screens& screens, Seconds sleepStart) const {
-        const Seconds from = sleepStart - beforeSleep;
-        if (screens.covers(from, sleepStart))
-            return !screens.uses(from, sleepStart).empty();
-        return !Screens(m_store, from, sleepStart).uses(from, sleepStart).empty();
+    bool wasOnScreen(Seconds sleepStart, const ScreenSpans& known, const Interval& knownWindow) const {
+        const Interval window{sleepStart - beforeSleep, sleepStart};
+        if (window.clipped(knownWindow) == window)
+            return !usesWithin(known, window).empty();
+        return !usesWithin(ScreenSpans::read(m_store, window), window).empty();
     }
 
     const Store& m_store;

@@ -55,11 +55,12 @@ TEST_F(RecordsSelfTests, TheFindingsTableHasADayALineAndThenTheFindings) {
 
     ASSERT_EQ(run.lines.size(), 30);
     EXPECT_EQ(run.lines[0], "2025-06-02 screens 0m phone 0m off 0m slept-before - hrv - bed - late - steps -");
-    EXPECT_THAT(run.lines.mid(27).replaceInStrings(u"\u202f"_s, u" "_s),
-                ElementsAre("2025-06-29 screens 2h phone 0m off 22h slept-before 7h 30m hrv 48 bed 11:30 PM late 22.0 "
-                            "steps 12345",
-                            "FINDING window | Most of your long making stretches happen between 8:00 PM and 10:00 PM. | ",
-                            "TERMINAL OK"));
+    EXPECT_THAT(
+        run.lines.mid(27).replaceInStrings(u"\u202f"_s, u" "_s),
+        ElementsAre("2025-06-29 screens 2h phone 0m off 22h slept-before 7h 30m hrv 48 bed 11:30 PM late 22.0 "
+                    "steps 12345",
+                    "FINDING window | Most of your long making stretches happen between 8:00 PM and 10:00 PM. | ",
+                    "TERMINAL OK"));
     EXPECT_EQ(run.status, 0);
 }
 

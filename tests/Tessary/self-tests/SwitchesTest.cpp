@@ -19,12 +19,9 @@ TEST(Switches, TheFirstCompleteRowOfTheTableRuns) {
         {u"--none"_s, [](const SelfTest& test) { test.report.line("none", test.arguments.after(u"dump"_s)); }},
     };
     const std::pair<QString, const char*> cases[] = {
-        {u"--none --two a moon --one b"_s, "ran b"},
-        {u"--one a --one b"_s, "ran a"},
-        {u"--two a moon --one"_s, "ran a+moon"},
-        {u"--two a sun --none dump"_s, "none -"},
-        {u"--two dump --none"_s, "none --none"},
-        {u"--NONE --one"_s, ""},
+        {u"--none --two a moon --one b"_s, "ran b"}, {u"--one a --one b"_s, "ran a"},
+        {u"--two a moon --one"_s, "ran a+moon"},     {u"--two a sun --none dump"_s, "none -"},
+        {u"--two dump --none"_s, "none --none"},     {u"--NONE --one"_s, ""},
     };
     for (const auto& [arguments, output] : cases)
         EXPECT_EQ(SelfTestRun(arguments.split(u' '), Clock::system(), table).lines.join(u'\n'), output);

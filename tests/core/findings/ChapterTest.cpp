@@ -1,4 +1,5 @@
 #include "core/findings/Chapter.h"
+
 #include "tests/core/findings/Wording.h"
 #include "tests/support/FakeClock.h"
 
@@ -36,7 +37,8 @@ Days operator+(Days first, const Days& second) {
     return first;
 }
 
-std::optional<Chapter> january(const Days& days, const Days& previous = {}, bool isCurrent = false, int yearNow = 2025) {
+std::optional<Chapter> january(const Days& days, const Days& previous = {}, bool isCurrent = false,
+                               int yearNow = 2025) {
     return Chapter::make(berlinTime(2025, 1, 1), days, previous, berlin(), isCurrent, berlinTime(yearNow, 1, 20));
 }
 

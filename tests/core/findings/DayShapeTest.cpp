@@ -1,5 +1,6 @@
-#include "core/analysis/day/DayRow.h"
 #include "core/findings/DayShape.h"
+
+#include "core/analysis/day/DayRow.h"
 #include "tests/core/findings/Wording.h"
 #include "tests/support/FakeClock.h"
 
@@ -85,7 +86,8 @@ TEST(DayShape, TheSentenceTellsWhatStandsOut) {
          "Last screen at 11:30 PM."},
         {{{{0, 7}}, {{9, 21}}, {{7.5, 8}}},
          "Up at 7:00 AM. On screens in one long stretch, 12h in all. Out moving at 7:30 AM."},
-        {{{{0, 8}}, {{10, 24}}}, "Up at 8:00 AM. On screens in one long stretch, 14h in all. Still on a screen at midnight."},
+        {{{{0, 8}}, {{10, 24}}},
+         "Up at 8:00 AM. On screens in one long stretch, 14h in all. Still on a screen at midnight."},
         {{{{0, 7}}, {{7, 19}}},
          "Up at 7:00 AM. On screens in one long stretch, 12h in all. Away from screens 7:00 PM to midnight."},
         {{{{22.5, 24}}, {{9, 9.5}}}, "On screens in one long stretch, 30m in all."},

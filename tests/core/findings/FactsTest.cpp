@@ -77,7 +77,8 @@ TEST_F(Facts, TheWorkingDayRunsFromFiveToFiveAndTheLedgerFromMidnight) {
 }
 
 TEST_F(Facts, TheEveningEndsWhenSleepBegins) {
-    record({use(june(3, 22), june(4, 1, 15)), use(june(4, 21), june(4, 22)),
+    record({use(june(3, 22), june(4, 1, 15)),
+            use(june(4, 21), june(4, 22)),
             {.start = june(4, 22), .end = june(4, 23), .kind = Span::Kind::idle}});
     recordOnPhone({use(june(4, 22, 50), june(4, 22, 50) + 59), use(june(5, 3), june(5, 3, 10)),
                    use(june(5, 22, 20), june(5, 22, 31)), use(june(7, 5, 40), june(7, 5, 50))});
@@ -115,7 +116,7 @@ TEST_F(Facts, AbsurdRecordsAreHarmless) {
     record({use(-1e300, 1e300, "editor")});
     ASSERT_TRUE(store.upsertBody({.day = u"2025-06-04"_s, .sleepStart = 1e300, .asleep = -1e300}, 0));
 
-    const auto days = before(june(12), 10);
+    const auto days = before(june(12, 12), 10);
 
     EXPECT_THAT(days, Each(Field(&DayFacts::deepByHour, Each(3600))));
     EXPECT_THAT(Findings::compute(days, 8), IsEmpty());

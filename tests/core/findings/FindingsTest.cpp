@@ -10,7 +10,8 @@ using Change = std::function<void(DayFacts&)>;
 
 // Workdays with sixteen waking hours of which nothing else is known: `count` of one kind, then `others` of another.
 Days twoKinds(int count, const Change& kind, int others, const Change& otherKind) {
-    Days days(count + others, {.metrics = {.activeSeconds = hours(1)}, .ledger = {.span = hours(24), .asleep = hours(8)}});
+    Days days(count + others,
+              {.metrics = {.activeSeconds = hours(1)}, .ledger = {.span = hours(24), .asleep = hours(8)}});
     for (int index = 0; index < count + others; ++index)
         (index < count ? kind : otherKind)(days[index]);
     return days;
@@ -124,7 +125,8 @@ TEST(Findings, EachKindOfPatternIsToldAndScored) {
 TEST(Findings, WeakEvidenceIsNotTold) {
     const Change idle = [](DayFacts& day) { day.metrics.activeSeconds = 3599; };
     const std::pair<const char*, Days> cases[] = {
-        {"six workdays", twoKinds(6, screenInBed(true) + sleptAfter(1), 9, idle + screenInBed(false) + sleptAfter(9e3))},
+        {"six workdays",
+         twoKinds(6, screenInBed(true) + sleptAfter(1), 9, idle + screenInBed(false) + sleptAfter(9e3))},
         {"a group of three", twoKinds(3, shortNight + phone(9000), 12, fullNight + phone(0))},
         {"a small difference", twoKinds(4, shortNight + phone(5399), 4, fullNight + phone(4200))},
         {"a small fraction", twoKinds(4, shortNight + phone(10000), 4, fullNight + phone(8600))},
@@ -143,8 +145,8 @@ TEST(Findings, WeakEvidenceIsNotTold) {
 }
 
 TEST(Findings, TheStrongestComeFirstAndEachConditionIsToldOnce) {
-    const Days days = twoKinds(4, workout + phone(1500) + sleptAfter(hours(8)) + screenInBed(false) + deepAt(9, 3600), 4,
-                               rest + phone(100) + sleptAfter(hours(6)) + screenInBed(true) + deepAt(15, 3600));
+    const Days days = twoKinds(4, workout + phone(1500) + sleptAfter(hours(8)) + screenInBed(false) + deepAt(9, 3600),
+                               4, rest + phone(100) + sleptAfter(hours(6)) + screenInBed(true) + deepAt(15, 3600));
 
     EXPECT_THAT(ids(days), ElementsAre("workout:phone", "window", "screen-bed:sleep"));
     EXPECT_THAT(ids(days, 1), ElementsAre("workout:phone"));
@@ -152,7 +154,8 @@ TEST(Findings, TheStrongestComeFirstAndEachConditionIsToldOnce) {
 }
 
 TEST(Findings, TiesGoToTheEarlierOutcomeAndTheEarlierCondition) {
-    const Days days = twoKinds(4, workout + shortNight + phone(1400) + bed(22), 4, rest + fullNight + phone(0) + bed(18));
+    const Days days =
+        twoKinds(4, workout + shortNight + phone(1400) + bed(22), 4, rest + fullNight + phone(0) + bed(18));
 
     EXPECT_THAT(ids(days), ElementsAre("short-night:phone", "workout:phone"));
 }

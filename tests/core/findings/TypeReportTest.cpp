@@ -1,16 +1,18 @@
 #include "core/findings/TypeReport.h"
+
 #include "core/records/classification/SiteTags.h"
 #include "tests/core/findings/Wording.h"
 #include "tests/support/FakeClock.h"
 
 using namespace testing;
-using enum SiteTag;
+// Not `using enum`: POSIX has a read() too.
+constexpr SiteTag work = SiteTag::work, ai = SiteTag::ai, social = SiteTag::social, video = SiteTag::video,
+                  browser = SiteTag::browser, other = SiteTag::other;
 
 namespace {
 
-const SiteTags tags{.user = {{u"news.example"_s, SiteTag::read},
-                             {u"films.example"_s, video},
-                             {u"misc.example"_s, other}}};
+const SiteTags tags{
+    .user = {{u"news.example"_s, SiteTag::read}, {u"films.example"_s, video}, {u"misc.example"_s, other}}};
 
 Span visit(const char* site, Seconds start, Seconds length) {
     return {.start = start, .end = start + length, .domain = QString::fromUtf8(site)};
@@ -86,8 +88,7 @@ TEST(TypeReport, DailyTotalsKeepASpanOnItsFirstDayAndLeaveOutHiddenAndIdleTime) 
     const Seconds day = berlinTime(2025, 6, 3);
     const std::vector spans{Span{.start = day, .end = day + 60, .kind = Span::Kind::idle},
                             Span{.start = day, .end = day + 60, .app = u"Hidden"_s},
-                            visit("films.example", day + hours(9), 60),
-                            visit("news.example", day + hours(23.5), 3600),
+                            visit("films.example", day + hours(9), 60), visit("news.example", day + hours(23.5), 3600),
                             visit("films.example", day + hours(24.5), 120)};
 
     EXPECT_EQ(TypeReport::daily(spans, tags, berlin()),
