@@ -20,8 +20,8 @@ std::span<const Switch> Switch::all() {
 
         // {u"--render-selftest"_s, SelfTests::render, 1},
 
-        // {u"--backfill-probe"_s, SelfTests::backfillProbe, 1},
-        // {u"--import-timing"_s, SelfTests::importTiming},
+        {u"--backfill-probe"_s, SelfTests::backfillProbe, 1},
+        {u"--import-timing"_s, SelfTests::importTiming},
 
         {u"--summary-selftest"_s, SelfTests::summary},
         {u"--link-selftest"_s, SelfTests::link},
@@ -29,7 +29,7 @@ std::span<const Switch> Switch::all() {
 
         {u"--findings-selftest"_s, SelfTests::findings},
 
-        // {u"--history-selftest"_s, SelfTests::history},
+        {u"--history-selftest"_s, SelfTests::history},
     };
     return table;
 }

@@ -1,0 +1,100 @@
+#include "core/importers/TimingImport.h"
+
+#include "core/importers/ForeignDatabase.h"
+#include "core/importers/ForeignFiles.h"
+#include "core/records/Address.h"
+#include "core/records/base/Paths.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <system_error>
+
+namespace {
+
+using TimingImport::ReadError;
+
+constexpr std::string_view activity =
+    "SELECT x.startDate, x.endDate, a.bundleIdentifier, a.title, t.stringValue, p.stringValue\n"
+    "FROM AppActivity x JOIN Application a ON a.id = x.applicationID\n"
+    "LEFT JOIN Title t ON t.id = x.titleID LEFT JOIN Path p ON p.id = x.pathID\n"
+    "WHERE x.isDeleted = 0 AND x.startDate < ? ORDER BY x.startDate";
+
+constexpr Seconds shortestBreak = 5;
+
+// The newest rows of a running tracker are in its journal, so that comes along.
+void copyDatabase(const QString& from, const QString& to) {
+    for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s}) {
+        if (ForeignFiles::isAbsent(from + suffix))
+            continue;
+        // Copying a pipe or a device would never end.
+        if (!QFileInfo(from + suffix).isFile())
+            throw ReadError(ReadError::Reason::unreadable);
+        if (QFile file(from + suffix); !file.copy(to + suffix))
+            throw std::runtime_error(file.errorString().toStdString());
+        QFile::setPermissions(to + suffix, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+std::vector<Span> readActivity(const QString& file, Seconds before) {
+    std::vector<Span> spans;
+    ForeignDatabase database(file, Sqlite::Connection::Mode::existing);
+    const bool isComplete = database.forEachRow(activity, before, [&](ForeignDatabase::Row& row) {
+        Span span{.start = row.number(0), .end = std::min(row.number(1), before)};
+        if (!ForeignFiles::isMoment(span.start) || span.duration() == 0)
+            return;
+        span.bundleID = row.text(2);
+        span.app = row.text(3);
+        span.title = row.text(4);
+        // Any other path names a document.
+        if (const OptionalText path = row.text(5); path && path->startsWith(u"http")) {
+            span.url = path;
+            span.domain = siteOfAddress(*path);
+        }
+        spans.push_back(std::move(span));
+    });
+    if (!isComplete)
+        throw ReadError(ReadError::Reason::unreadable);
+    return spans;
+}
+
+bool continues(const Span& last, const Span& span) {
+    return span.start >= last.start && span.start - last.end < shortestBreak &&
+           sameText(last.bundleID, span.bundleID) && sameText(last.title, span.title) && sameText(last.url, span.url);
+}
+
+} // namespace
+
+QString TimingImport::defaultURL() {
+    return QDir::homePath() + u"/Library/Application Support/info.eurocomp.Timing2/SQLite.db"_s;
+}
+
+bool TimingImport::isInstalled() { return QFileInfo::exists(defaultURL()); }
+
+std::vector<Span> TimingImport::spans(const QString& from, Seconds before) {
+    if (!QFileInfo::exists(from))
+        throw ReadError(ReadError::Reason::missing);
+
+    const QString folder =
+        QDir::temp().filePath(u"velmora-timing-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!Paths::makePrivateFolder(folder))
+        throw std::system_error(errno, std::generic_category());
+    const auto removal = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+
+    const QString copy = folder + u"/SQLite.db"_s;
+    copyDatabase(from, copy);
+    return merge(readActivity(copy, before));
+}
+
+std::vector<Span> TimingImport::merge(std::vector<Span> spans) {
+    std::vector<Span> merged;
+    merged.reserve(spans.size());
+    for (Span& span : spans) {
+        if (!merged.empty() && continues(merged.back(), span))
+            merged.back().end = std::max(merged.back().end, span.end);
+        else
+            merged.push_back(std::move(span));
+    }
+    return merged;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/records/base/Text.h"
+
+// The host of a page address as it is written there, less one leading "www.". Absent when it has none.
+OptionalText siteOfAddress(const QString& address);
