@@ -9,12 +9,11 @@ constexpr uint32_t longestPropertyInWords = 4096;
 } // namespace
 
 X11Connection::X11Connection() {
-    int screenNumber = 0;
-    m_connection.reset(xcb_connect(nullptr, &screenNumber));
+    m_connection.reset(xcb_connect(nullptr, &m_screenNumber));
     if (!isOpen())
         return;
     auto screens = xcb_setup_roots_iterator(xcb_get_setup(get()));
-    for (; screenNumber > 0 && screens.rem > 1; --screenNumber)
+    for (int skipped = 0; skipped < m_screenNumber && screens.rem > 1; ++skipped)
         xcb_screen_next(&screens);
     m_root = screens.data->root;
 }

@@ -15,6 +15,6 @@ signals:
     // The privacy rules were saved, a pause included.
     void VelmoraRulesChanged();
     void VelmoraSkinChanged();
-    // The weekly letter was clicked.
-    void velmoraOpenWeek();
+    // The letter about the week that begins then was clicked.
+    void velmoraOpenWeek(double weekStart);
 };

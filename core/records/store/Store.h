@@ -103,6 +103,9 @@ public:
     // The new row's id, or -1.
     SpanID insertSpan(const Span& span);
     bool setSpanEnd(SpanID id, Seconds end);
+    // For a row that may have been deleted since, and its id given to another span: only that of this start is changed.
+    enum class Outcome { done, gone, failed };
+    Outcome setSpanEndIfPresent(SpanID id, Seconds start, Seconds end);
     [[nodiscard]] bool insertSpans(const std::vector<Span>& spans);
     [[nodiscard]] bool replaceSpans(const std::vector<Replacement>& replacements);
     [[nodiscard]] bool deleteLocalSpans(Seconds before);

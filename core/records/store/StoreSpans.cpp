@@ -173,6 +173,12 @@ Store::SpanID Store::insertSpan(const Span& span) {
 
 bool Store::setSpanEnd(SpanID id, Seconds end) { return m_db.run("UPDATE spans SET end=? WHERE id=?", end, id); }
 
+Store::Outcome Store::setSpanEndIfPresent(SpanID id, Seconds start, Seconds end) {
+    if (!m_db.run("UPDATE spans SET end=? WHERE id=? AND start=? AND device IS NULL", end, id, start))
+        return Outcome::failed;
+    return m_db.changes() > 0 ? Outcome::done : Outcome::gone;
+}
+
 bool Store::insertSpans(const std::vector<Span>& spans) {
     return transaction([&] {
         auto statement = m_db.prepare(insertion);

@@ -1,0 +1,190 @@
+#include "Tessary/recording/Collector.h"
+
+#include "Tessary/recording/WindowInfo.h"
+#include "core/records/base/Clock.h"
+#include "core/records/base/NotificationCenter.h"
+#include "platform/Applications.h"
+#include "platform/SessionEvents.h"
+
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+
+constexpr std::chrono::seconds period(5);
+constexpr Seconds idleAfter = 120;
+// Samples further apart than this mean a sleep that was not announced, a frozen process or a clock that jumped.
+constexpr Seconds longestGap = 60;
+
+qint64 minuteOf(Seconds moment) { return truncated<qint64>(moment / secondsPerMinute); }
+
+OptionalText domainOf(const QString& address) {
+    const QString host = QUrl(address).host();
+    if (host.isEmpty())
+        return std::nullopt;
+    return host.startsWith("www."_L1) ? host.mid(4) : host;
+}
+
+// An application that changes its name has not been left, so the name is no part of the key.
+bool haveSameKey(const Span& a, const Span& b) {
+    const auto same = [&](OptionalText Span::*text) {
+        return sameText((a.*text).value_or(QString()), (b.*text).value_or(QString()));
+    };
+    return a.kind == b.kind && same(&Span::bundleID) && same(&Span::title) && same(&Span::url) && same(&Span::domain);
+}
+
+void keepOnlyDomain(Span& span, OptionalText domain) {
+    span.title.reset();
+    span.url.reset();
+    span.domain = std::move(domain);
+}
+
+void applySiteRules(Span& span, const TrackingRules& rules) {
+    if (rules.hidesDomain(span.domain))
+        keepOnlyDomain(span, std::nullopt);
+    else if (const auto marker = span.url ? rules.marker(span.domain, span.title) : std::nullopt)
+        keepOnlyDomain(span, marker);
+    else if (span.domain && !rules.keepPages)
+        keepOnlyDomain(span, span.domain);
+    else if (!span.domain && !rules.keepWindowTitles)
+        span.title.reset();
+}
+
+} // namespace
+
+Collector::Collector(Store& store, const Desktop& desktop, Browser& browser, const Clock& clock)
+    : m_store(store), m_desktop(desktop), m_browser(browser), m_clock(clock), m_rules(TrackingRules::load(store)),
+      m_writer(store), m_minute(minuteOf(clock.now())) {
+    QObject::connect(&NotificationCenter::shared(), &NotificationCenter::VelmoraRulesChanged, &m_timer,
+                     [this] { reloadRules(); });
+}
+
+void Collector::start() {
+    const auto on = [this](auto* sender, auto signal, auto action) {
+        QObject::connect(sender, signal, &m_timer, action);
+    };
+    on(&m_timer, &QTimer::timeout, [this] { tick(); });
+    on(&m_desktop.windows, &WindowSystem::activated, [this] { tick(); });
+    on(&m_desktop.session, &SessionEvents::screenLocked, [this] { closeSpan(); });
+    on(&m_desktop.session, &SessionEvents::screenUnlocked, [this] { tick(); });
+    on(&m_desktop.session, &SessionEvents::willSleep, [this] {
+        m_asleep = true;
+        closeSpan();
+    });
+    on(&m_desktop.session, &SessionEvents::didWake, [this] {
+        m_asleep = false;
+        tick();
+    });
+    m_timer.start(period);
+    tick();
+}
+
+void Collector::tick() {
+    const Seconds now = m_clock.now();
+    countInput(now);
+    const bool isRecording = !m_asleep && !m_desktop.session.isLocked() && !m_rules.isPaused(now);
+    const auto window = isRecording ? m_desktop.windows.frontWindow() : std::nullopt;
+    if (!window) {
+        closeSpan();
+        return;
+    }
+    leaveGap(now);
+    const Seconds idle = m_desktop.windows.idleSeconds();
+    record(observe(*window, idle >= idleAfter ? Span::Kind::idle : Span::Kind::active), now, idle);
+}
+
+void Collector::finish() {
+    m_timer.stop();
+    countInput(m_clock.now());
+    handOverInput();
+    closeSpan();
+}
+
+void Collector::reloadRules() {
+    m_rules = TrackingRules::load(m_store);
+    m_writer.redactUnwritten(m_rules);
+    tick();
+}
+
+void Collector::countInput(Seconds now) {
+    const InputCounts more = m_desktop.windows.takeInputCounts();
+    m_counts.keys += more.keys;
+    m_counts.clicks += more.clicks;
+    m_counts.scrolls += more.scrolls;
+    if (minuteOf(now) != m_minute) {
+        handOverInput();
+        m_minute = minuteOf(now);
+    }
+}
+
+void Collector::handOverInput() { m_writer.addInput(m_minute, std::exchange(m_counts, {})); }
+
+// Nothing is known about the time since the last sample, so the open span ends there.
+void Collector::leaveGap(Seconds now) {
+    if (const Span* open = m_writer.open(); open && (now < open->end || now - open->end > longestGap))
+        m_writer.close();
+}
+
+void Collector::closeSpan() {
+    const Seconds now = m_clock.now();
+    leaveGap(now);
+    m_writer.setEnd(now);
+    m_writer.close();
+    m_writer.flush();
+}
+
+Span Collector::observe(const FrontWindow& window, Span::Kind kind) {
+    Span span{.kind = kind};
+    if (const auto application = m_desktop.applications.identify(window.appID)) {
+        if (m_rules.hidesApp(application->bundleID))
+            return {.kind = kind, .app = TrackingRules::hiddenName};
+        span.bundleID = application->bundleID;
+        span.app = application->name;
+    }
+    if (kind == Span::Kind::active)
+        addPage(span, window);
+    return span;
+}
+
+void Collector::addPage(Span& span, const FrontWindow& window) {
+    const Browser::Page page = m_browser.current(span.bundleID.value_or(QString()), window);
+    switch (page.kind) {
+    case Browser::Page::Kind::url:
+        span.url = page.url;
+        span.domain = domainOf(page.url);
+        [[fallthrough]];
+    case Browser::Page::Kind::none:
+        span.title = WindowInfo::focusedTitle(window);
+        applySiteRules(span, m_rules);
+        break;
+    case Browser::Page::Kind::privateWindow: span.domain = Sensitive::incognito; break;
+    case Browser::Page::Kind::quiet:
+        // Most likely it still shows what it showed before it hung.
+        if (const Span* open = m_writer.open(); open && open->kind == span.kind && open->bundleID == span.bundleID)
+            span = *open;
+        break;
+    case Browser::Page::Kind::unknown: break;
+    }
+}
+
+void Collector::record(Span span, Seconds now, Seconds idle) {
+    span.start = span.end = now;
+    if (const Span* open = m_writer.open()) {
+        if (haveSameKey(*open, span)) {
+            m_writer.setEnd(now);
+        } else {
+            // Idleness is noticed late: it began with the last input.
+            Span next = span;
+            next.start = span.kind == Span::Kind::idle ? std::max(open->start, now - idle) : now;
+            m_writer.setEnd(next.start);
+            m_writer.begin(std::move(next));
+        }
+        m_writer.flush();
+    }
+    // The flush closes a span whose row has been deleted.
+    if (!m_writer.open()) {
+        m_writer.begin(std::move(span));
+        m_writer.flush();
+    }
+}

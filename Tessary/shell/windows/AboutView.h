@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Tessary/widgets/view/View.h"
+
+struct TessaryInfo;
+
+// The about window's content.
+View AboutView(const TessaryInfo& info);

@@ -1,0 +1,75 @@
+#include "Tessary/shell/windows/MainWindow.h"
+
+#include "Tessary/looks/SkinStore.h"
+#include "Tessary/shell/windows/Windows.h"
+#include "Tessary/widgets/style/Scheme.h"
+#include "core/analytics/Telemetry.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+constexpr auto frameKey = "TessaryMain";
+constexpr QSize firstSize(1180, 780);
+constexpr QSize smallestSize(900, 620);
+
+} // namespace
+
+MainWindow::MainWindow(Store& store, QSettings& settings, const Clock& clock, MakeView makeView)
+    : m_settings(settings), m_makeView(std::move(makeView)), m_model(store, clock, Telemetry::shared()) {
+    setWindowTitle(u"Velmora"_s);
+    setMinimumSize(smallestSize);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    resize(firstSize);
+    if (!restoreGeometry(settings.value(frameKey).toByteArray()))
+        Windows::center(*this);
+    applyAppearance();
+    new QShortcut(Qt::CTRL | Qt::Key_W, this, this, &QWidget::close);
+}
+
+// The views, also one that waits to be deleted, must not outlive the model.
+MainWindow::~MainWindow() { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
+
+void MainWindow::open(TelemetryEvent::WindowFrom from) {
+    using From = TelemetryEvent::WindowFrom;
+    if (!isVisible() || (from != From::menu && from != From::reopen)) {
+        dropView();
+        if (std::exchange(m_wasOpened, true))
+            m_model.reopen();
+        m_view = m_makeView(m_model);
+        layout()->addWidget(m_view);
+    }
+    Windows::bringToFront(*this);
+    windowHandle()->installEventFilter(this);
+}
+
+void MainWindow::applyAppearance() { setPalette(Scheme::standard(SkinStore::shared().shown().darkSky()).palette()); }
+
+void MainWindow::saveFrame() const { m_settings.setValue(frameKey, saveGeometry()); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    saveFrame();
+    m_model.setActive(false);
+    dropView();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && m_view)
+        m_model.setActive(windowHandle()->isExposed());
+    return QWidget::eventFilter(watched, event);
+}
+
+// Later, because it may be one of the view's own buttons that asked for this.
+void MainWindow::dropView() {
+    if (QWidget* view = std::exchange(m_view, nullptr)) {
+        view->hide();
+        view->deleteLater();
+    }
+}

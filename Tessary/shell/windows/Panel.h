@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// A small window that is exactly as large as its content asks to be: it can be closed, and that is all.
+class Panel : public QWidget {
+    Q_OBJECT
+
+public:
+    // Adopts the content.
+    Panel(QWidget* content, const QString& title);
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Tessary/widgets/view/View.h"
+
+class Panel;
+class QSettings;
+class QWidget;
+struct TessaryInfo;
+
+// The three small windows. The about and settings windows are made once; the first-run window anew each time.
+class Panels {
+public:
+    using MakeView = std::function<QWidget*()>;
+    // The flow calls `end` when the person completes its last page.
+    using MakeFlow = std::function<QWidget*(Action end)>;
+
+    explicit Panels(QSettings& settings);
+    ~Panels();
+
+    void showAbout(const TessaryInfo& info);
+    void showSettings(const MakeView& makeView);
+
+    // Whether the first-run window has never been closed.
+    bool isFirstRun() const;
+    // `finish` follows a completed flow, and at the first run also one that was only closed.
+    void showOnboarding(const MakeFlow& makeFlow, Action finish);
+
+private:
+    static void show(std::unique_ptr<Panel>& slot, const MakeView& makeView, const QString& title);
+    void onboardingClosed(const Action& finish);
+
+    QSettings& m_settings;
+    std::unique_ptr<Panel> m_about;
+    std::unique_ptr<Panel> m_settingsWindow;
+    std::unique_ptr<Panel> m_onboarding;
+    bool m_flowCompleted = false;
+};
