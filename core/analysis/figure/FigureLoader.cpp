@@ -45,23 +45,12 @@ void scaleToLevels(std::vector<Levels>& layers, const Levels& levels) {
     }
 }
 
-// The starts of `count` days and the end of the last, where day number `index` begins at `start`.
-std::vector<Seconds> dayEdges(Seconds start, int index, int count, const Calendar& calendar) {
+// The starts of the `count` days that end with the one starting at `last`, then the end of that one.
+std::vector<Seconds> edgesEndingWith(Seconds last, int count, const Calendar& calendar) {
     std::vector<Seconds> edges;
-    for (int day = 0; day <= count; ++day)
-        edges.push_back(calendar.addDays(start, day - index));
+    for (int offset = 1 - std::max(count, 0); offset <= 1; ++offset)
+        edges.push_back(calendar.addDays(last, offset));
     return edges;
-}
-
-// Hands each day the piece of the interval that lies in it.
-template <class Take>
-void splitIntoDays(const Interval& interval, const std::vector<Seconds>& edges, Take take) {
-    const auto after = std::ranges::upper_bound(edges, interval.start);
-    for (std::size_t day = std::max<qsizetype>(after - edges.begin() - 1, 0);
-         day + 1 < edges.size() && interval.end > edges[day]; ++day) {
-        if (const Interval piece = interval.clipped({edges[day], edges[day + 1]}); piece.length() > 0)
-            take(day, piece);
-    }
 }
 
 // This computer's active spans, then those of the other devices that count. What a failed read gave still counts.
@@ -70,70 +59,84 @@ void forEachScreenSpan(const Store& store, const Interval& window, SpanColumns c
     if (!(window.length() > 0))
         return;
     std::ignore = store.forEachSpan(window.start, window.end, columns, [&](const Span& span) {
-        if (isActive(span))
+        if (isActive(span) && hasLength(span))
             take(span);
         return true;
     });
     std::ignore = store.forEachDeviceSpan(window.start, window.end, columns, [&](const Span& span) {
-        if (counts(span, rules))
+        if (counts(span, rules) && hasLength(span))
             take(span);
         return true;
     });
 }
 
-std::vector<std::vector<Span>> readDays(const Store& store, const std::vector<Seconds>& edges, Seconds now) {
-    const TrackingRules rules = TrackingRules::load(store);
-    PrivacyFilter privacy(rules);
-    std::vector<std::vector<Span>> days(edges.size() - 1);
-
-    // Titles are read because they can make a site private, which changes its layer.
-    const Interval window{edges.front(), std::min(now, edges.back())};
-    forEachScreenSpan(store, window, {.url = false}, rules, [&](const Span& span) {
-        splitIntoDays(interval(span), edges, [&](std::size_t day, const Interval& piece) {
-            Span& kept = days[day].emplace_back(span);
-            kept.start = piece.start;
-            kept.end = piece.end;
-            if (!kept.device)
-                privacy.apply(kept);
-        });
-    });
-    return days;
-}
-
-// `keys` are those of the day and of its two neighbours, whose nights may reach into it.
-std::vector<HourRange> sleepOf(const Interval& day, const QStringList& keys, const QHash<QString, BodyDay>& bodies) {
-    Intervals stages;
-    for (const QString& key : keys) {
-        const auto body = bodies.constFind(key);
-        if (body == bodies.constEnd())
-            continue;
-        for (const BodyDay::Stage& stage : body->stages) {
-            if (stage.kind != u"awake" && stage.end > day.start && stage.start < day.end)
-                stages.push_back(Interval{stage.start, stage.end}.clipped(day).since(day.start));
-        }
+// Reads consecutive days one at a time, so that only what the caller keeps takes memory.
+class DayReader {
+public:
+    DayReader(const Store& store, const std::vector<Seconds>& edges, const Calendar& calendar, Seconds now)
+        : m_store(store), m_edges(edges), m_now(now), m_rules(TrackingRules::load(store)), m_privacy(m_rules) {
+        m_keys.append(BodyDay::key(calendar.addDays(edges.front(), -1), calendar));
+        for (const Seconds edge : edges)
+            m_keys.append(BodyDay::key(edge, calendar));
+        m_bodies = store.bodyDays(m_keys);
     }
-    return DayCurve::sleepRanges(std::move(stages));
-}
+
+    // Leaves the day's spans in `spans`.
+    DayCurve read(int index, SiteTags::Memo& tags, std::vector<Span>& spans) {
+        const Interval day{m_edges[index], m_edges[index + 1]};
+        spans.clear();
+        // Titles are read because they can make a site private, which changes its layer.
+        forEachScreenSpan(m_store, {day.start, std::min(m_now, day.end)}, {.url = false}, m_rules,
+                          [&](const Span& span) {
+                              Span& kept = spans.emplace_back(span);
+                              if (!kept.device)
+                                  m_privacy.apply(kept);
+                          });
+        return curve(spans, day.start, day.end, sleep(index, day), m_bodies.value(m_keys[index + 1]).asleep, tags,
+                     m_now);
+    }
+
+    QHash<QString, BodyDay> bodies() && {
+        m_bodies.remove(m_keys.front());
+        m_bodies.remove(m_keys.back());
+        return std::move(m_bodies);
+    }
+
+private:
+    std::vector<HourRange> sleep(int index, const Interval& day) const {
+        Intervals stages;
+        for (const QString& key : m_keys.mid(index, 3)) {
+            const BodyDay body = m_bodies.value(key);
+            for (const BodyDay::Stage& stage : body.stages) {
+                if (stage.kind != u"awake" && stage.end > day.start && stage.start < day.end)
+                    stages.push_back(Interval{stage.start, stage.end}.clipped(day).since(day.start));
+            }
+        }
+        return DayCurve::sleepRanges(std::move(stages));
+    }
+
+    const Store& m_store;
+    const std::vector<Seconds>& m_edges;
+    const Seconds m_now;
+    const TrackingRules m_rules;
+    PrivacyFilter m_privacy;
+    // With one more day at each end, because a night reaches into the day beside it.
+    QStringList m_keys;
+    QHash<QString, BodyDay> m_bodies;
+};
 
 } // namespace
 
 Window::Window(const Store& store, Seconds day, int count, const Calendar& calendar, Seconds now)
-    : cal(calendar), count(std::max(count, 0)), edges(dayEdges(day, this->count - 1, this->count, calendar)),
-      perDay(readDays(store, edges, now)), tags(std::make_shared<SiteTags::Memo>(SiteTags::current.get())),
-      cover(store.coverageStart().value_or(day)) {
-    // One more day at each end.
-    QStringList keys{BodyDay::key(calendar.addDays(edges.front(), -1), calendar)};
-    for (const Seconds edge : edges)
-        keys.append(BodyDay::key(edge, calendar));
-    bodies = store.bodyDays(keys);
-
+    : cal(calendar), count(std::max(count, 0)), edges(edgesEndingWith(day, count, calendar)),
+      tags(std::make_shared<SiteTags::Memo>(SiteTags::current.get())), cover(store.coverageStart().value_or(day)) {
+    DayReader reader(store, edges, calendar, now);
+    std::vector<Span> spans;
     for (int index = 0; index < count; ++index) {
-        const Interval bounds{edges[index], edges[index + 1]};
-        curves.push_back(curve(perDay[index], bounds.start, bounds.end, sleepOf(bounds, keys.mid(index, 3), bodies),
-                               bodies.value(keys[index + 1]).asleep, *tags, now));
+        curves.push_back(reader.read(index, *tags, spans));
+        perDay.emplace_back(std::move_iterator(spans.begin()), std::move_iterator(spans.end()));
     }
-    bodies.remove(keys.front());
-    bodies.remove(keys.back());
+    bodies = std::move(reader).bodies();
 }
 
 bool counts(const Span& span, const TrackingRules& rules) {
@@ -159,7 +162,14 @@ DayCurve curve(const std::vector<Span>& spans, Seconds start, Seconds end, std::
 }
 
 std::vector<DayCurve> days(const Store& store, Seconds last, int count, const Calendar& calendar, Seconds now) {
-    return Window(store, last, count, calendar, now).curves;
+    const std::vector<Seconds> edges = edgesEndingWith(last, count, calendar);
+    DayReader reader(store, edges, calendar, now);
+    SiteTags::Memo tags(SiteTags::current.get());
+    std::vector<Span> spans;
+    std::vector<DayCurve> curves;
+    for (int index = 0; index < count; ++index)
+        curves.push_back(reader.read(index, tags, spans));
+    return curves;
 }
 
 FigureSet load(const Store& store, Seconds day, int keep, const Calendar& calendar, Seconds now) {
@@ -173,15 +183,15 @@ ScreenYear year(const Store& store, Seconds containing, const Calendar& calendar
     for (int month = 0; month < monthsPerYear; ++month)
         year.months.push_back(calendar.daysBetween(year.start, calendar.addMonths(year.start, month)));
 
-    // The privacy rules change what this computer's time is called, never how much there is: no text is needed.
-    const std::vector<Seconds> edges = dayEdges(year.start, 0, year.count, calendar);
-    Intervals used;
-    forEachScreenSpan(store, {year.start, std::min(now, edges.back())}, {.app = false, .title = false, .url = false},
-                      TrackingRules::load(store), [&](const Span& span) { used.push_back(interval(span)); });
-
-    year.screens.resize(year.count);
-    for (const Interval& use : Ledger::unionOf(std::move(used)))
-        splitIntoDays(use, edges, [&](std::size_t day, const Interval& piece) { year.screens[day] += piece.length(); });
+    // The privacy rules change what this computer's time is called, never how much there is, so no title is needed.
+    constexpr SpanColumns columns{.app = false, .title = false, .url = false};
+    const TrackingRules rules = TrackingRules::load(store);
+    for (int day = 0; day < year.count; ++day) {
+        const Interval window{calendar.addDays(year.start, day), std::min(now, calendar.addDays(year.start, day + 1))};
+        Intervals used;
+        forEachScreenSpan(store, window, columns, rules, [&](const Span& span) { used.push_back(interval(span)); });
+        year.screens.push_back(totalLength(Ledger::unionOf(std::move(used))));
+    }
     return year;
 }
 

@@ -53,7 +53,8 @@ bool counts(const Span& span, const TrackingRules& rules);
 DayCurve curve(const std::vector<Span>& spans, Seconds start, Seconds end, std::vector<HourRange> sleep, Seconds asleep,
                SiteTags::Memo& tags, Seconds now);
 
-// The curves of the `count` days that end with the one starting at `last`.
+// The curves of the `count` days that end with the one starting at `last`. Unlike a window this keeps no spans, so
+// it is the way to read many days.
 std::vector<DayCurve> days(const Store& store, Seconds last, int count, const Calendar& calendar, Seconds now);
 
 // The figure of one day, compared with the two weeks before it.

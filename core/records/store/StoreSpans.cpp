@@ -42,6 +42,14 @@ public:
                fetch(db, "start > ? AND end > ? AND start < ? AND " + origin, visit);
     }
 
+    // Enough for most days at a computer. Room that stays unused is never touched and so costs nothing, whereas growing
+    // a list of spans costs as much as reading them.
+    std::size_t likelyCount() const {
+        constexpr Seconds perSpan = 40;
+        constexpr double most = 100'000;
+        return m_origin == Origin::thisComputer ? truncated(clamped((m_to - m_from) / perSpan, 0, most)) : 0;
+    }
+
 private:
     std::string selection() const {
         return std::string("SELECT start, end, kind IS 'idle', bundle_id, domain") + (m_columns.app ? ", app" : "") +
@@ -88,6 +96,7 @@ private:
 
 std::vector<Span> collect(const Sqlite::Connection& db, WindowReader&& reader) {
     std::vector<Span> spans;
+    spans.reserve(reader.likelyCount());
     reader.read(db, [&](Span& span) {
         spans.push_back(std::move(span));
         return true;
