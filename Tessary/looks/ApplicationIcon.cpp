@@ -1,8 +1,10 @@
 #include "Tessary/looks/ApplicationIcon.h"
 
 #include "core/looks/drawings/SkinIcon.h"
+#include "core/looks/surface/Paths.h"
 
 #include <QIconEngine>
+#include <QPainter>
 
 namespace {
 
@@ -18,15 +20,20 @@ public:
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        fitting(rect.size()).draw(*painter, rect);
+        const int side = std::min(rect.width(), rect.height());
+        painter->drawImage(centredSquare(rect, side), image(side * painter->device()->devicePixelRatio()));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return QPixmap::fromImage(fitting(size).image(1));
+        return QPixmap::fromImage(image(std::min(size.width(), size.height())));
     }
 
 private:
-    SkinIcon fitting(QSizeF size) const { return {.skin = m_skin, .size = std::min(size.width(), size.height())}; }
+    // Always laid out large and scaled, because stars and rims do not shrink below a least size.
+    QImage image(double pixels) const {
+        constexpr double size = 512;
+        return SkinIcon{.skin = m_skin, .size = size}.image(pixels / size);
+    }
 
     Skin m_skin;
 };

@@ -66,7 +66,7 @@ void SkinIcon::draw(QPainter& painter, const QRectF& frame) const {
     const QPainterPath shape = roundedPath(tile, cornerShare * tile.width());
     surface.shadow(shape, {.color = RGB::black().color(0.28), .radius = 0.012 * size, .offset = {0, 0.01 * size}});
     surface.fill(shape, Qt::white);
-    surface.layer({.clip = shape},
+    surface.layer({.clip = {shape}},
                   [&](DrawingSurface& layer) { sceneOf(skin, tile.width()).draw(layer.painter(), tile); });
 }
 

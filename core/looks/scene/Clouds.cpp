@@ -8,6 +8,22 @@
 
 #include <QLineF>
 
+namespace {
+
+// The soft shadow under a puff, three of its radii across. Stamping it costs a fraction of filling a gradient for
+// each of some hundred puffs.
+QImage undersideOfPuff(RGB shade) {
+    constexpr double radius = 24;
+    return renderImage(QSizeF(3, 3) * radius, 1, [&](QPainter& painter, const QRectF& frame) {
+        const QPointF darkest = frame.center() - QPointF(0, 0.1 * radius);
+        DrawingSurface(painter, frame)
+            .fillCircle(frame.center(), 1.5 * radius,
+                        radialGradient(darkest, 0, 1.5 * radius, shade.color(0.3), shade.color(0)));
+    });
+}
+
+} // namespace
+
 std::vector<Puff> puffsAlong(const ScenePen& pen, const QPolygonF& outline, std::uint32_t seed) {
     std::vector<Puff> puffs;
     // Puffs without a size would never get anywhere.
@@ -38,19 +54,18 @@ void ScenePen::clouds(DrawingSurface& surface, const WideCurve& curve, const Rel
                       double opacity) const {
     const QPolygonF points = outline(curve, relief.factor);
     const std::vector<Puff> puffs = puffsAlong(*this, points, seed);
-    QPainterPath bank = smoothPath(points, foot());
+    // Not one path: the rasteriser's time grows with the square of a path's size.
+    std::vector<QPainterPath> bank{smoothPath(points, foot())};
     for (const Puff& puff : puffs)
-        bank.addPath(circlePath(puff.centre, puff.radius));
+        bank.push_back(circlePath(puff.centre, puff.radius));
 
     const RGB middle = relief.top.mix(relief.bottom, 0.45);
     const QBrush body = verticalGradient(y(relief.factor), base,
                                          evenStops({relief.top.color(), middle.color(), relief.bottom.color()}));
     surface.layer({.opacity = opacity, .clip = bank}, [&](DrawingSurface& layer) {
-        layer.fill(bank.controlPointRect().adjusted(-1, -1, 1, 1), body);
-        for (const auto& [centre, radius] : puffs) {
-            const QBrush underside = radialGradient(centre + QPointF(0, 1.2 * radius), 0, 1.5 * radius,
-                                                    relief.bottom.color(0.3), relief.bottom.color(0));
-            layer.fillCircle(centre + QPointF(0, 1.3 * radius), 1.5 * radius, underside);
-        }
+        layer.fill(layer.rect(), body);
+        const QImage underside = undersideOfPuff(relief.bottom);
+        for (const auto& [centre, radius] : puffs)
+            layer.image(underside, {centre + QPointF(-1.5, -0.2) * radius, QSizeF(3, 3) * radius});
     });
 }

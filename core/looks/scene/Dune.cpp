@@ -48,7 +48,7 @@ void ScenePen::dune(DrawingSurface& surface, const WideCurve& curve, const Relie
 
     // The outline may be longer than the curve, by as much at either end.
     const qsizetype firstBin = (points.size() - std::ssize(curve)) / 2;
-    surface.layer({.clip = area}, [&](DrawingSurface& layer) {
+    surface.layer({.clip = {area}}, [&](DrawingSurface& layer) {
         for (const auto [crest, trough] : leeSides(curve)) {
             const qsizetype length = trough + 1 == std::ssize(curve) ? -1 : trough - crest + 1;
             const QPolygonF face = points.mid(firstBin + crest, length);

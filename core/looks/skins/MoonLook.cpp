@@ -30,6 +30,12 @@ struct MoonGrid {
     }
 };
 
+// Beside an edge of the view the halo fades out sooner, where it would otherwise be cut off in a hard line.
+void drawHalo(DrawingSurface& surface, QPointF centre, double radius) {
+    const double room = std::min({centre.x(), centre.y(), surface.width() - centre.x()});
+    surface.glow(centre, 0.7 * radius, std::min(2 * radius, room), skin.light().color(0.35));
+}
+
 class MoonLook final : public Look {
 public:
     WideCurve shape(const WideCurve& curve) const override { return DayCurve::smooth(curve, 4.2); }
@@ -60,7 +66,7 @@ public:
             const QPointF centre = grid.cell(day);
             const Seconds screens = view.days[day].screens;
             if (frame.isNewest(day))
-                surface.glow(centre, 0.7 * radius, 2 * radius, skin.light().color(0.35));
+                drawHalo(surface, centre, radius);
             MoonDisc::draw(surface, centre, radius, screens, moonlight(frame.isNewest(day)));
             labels.date(day, centre + QPointF(0, radius + 16));
             labels.plain(hasScreenTime(screens) ? dayHM(screens) : u"–"_s, centre + QPointF(0, radius + 31));

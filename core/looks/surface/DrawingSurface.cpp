@@ -28,11 +28,23 @@ QImage transparentImage(QSize pixels) {
 
 QRectF grown(const QRectF& rect, double margin) { return rect.adjusted(-margin, -margin, margin, margin); }
 
-// Erases what lies outside the path, with an antialiased edge.
-void cutOut(QImage& image, const QPainterPath& inPixels) {
+QRectF boundsOf(const std::vector<QPainterPath>& shapes) {
+    QRectF bounds;
+    for (const QPainterPath& shape : shapes)
+        bounds |= shape.controlPointRect();
+    return bounds;
+}
+
+// Erases what lies outside all the shapes, with an antialiased edge.
+void cutOut(QImage& image, const std::vector<QPainterPath>& shapes, const QTransform& toImage) {
     QImage mask = transparentImage(image.size());
     QPainter painter(&mask);
-    DrawingSurface(painter, mask.rect()).fill(inPixels, Qt::black);
+    {
+        DrawingSurface surface(painter, mask.rect());
+        painter.setTransform(toImage);
+        for (const QPainterPath& shape : shapes)
+            surface.fill(shape, Qt::black);
+    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.drawImage(0, 0, image);
     painter.end();
@@ -83,6 +95,12 @@ void DrawingSurface::stroke(const QPainterPath& path, const Stroke& style) {
     m_painter.strokePath(path, pen);
 }
 
+void DrawingSurface::image(const QImage& image, const QRectF& rect) {
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.drawImage(rect, image);
+    m_painter.setRenderHint(QPainter::Antialiasing);
+}
+
 void DrawingSurface::text(const std::vector<Run>& runs, QPointF point, Anchor anchor) {
     const auto fontOf = [](const Run& run) { return systemFont(run.size * textMagnification, run.weight); };
     std::vector<double> starts;
@@ -115,8 +133,8 @@ void DrawingSurface::layer(const Layer& style, const Drawing& content) {
 
     const double reach = gaussianReach * style.blur;
     QRectF area = rect();
-    if (style.clip)
-        area &= style.clip->controlPointRect();
+    if (!style.clip.empty())
+        area &= boundsOf(style.clip);
     if (style.bounds)
         area &= grown(*style.bounds, reach);
     if (!area.isValid())
@@ -136,8 +154,8 @@ void DrawingSurface::layer(const Layer& style, const Drawing& content) {
         content(surface);
     }
     gaussianBlur(image, style.blur * deviceScale / coarseness);
-    if (style.clip)
-        cutOut(image, toImage.map(*style.clip));
+    if (!style.clip.empty())
+        cutOut(image, style.clip, toImage);
 
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);

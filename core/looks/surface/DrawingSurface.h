@@ -25,8 +25,9 @@ public:
     // How something drawn apart is laid onto the surface.
     struct Layer {
         double opacity = 1;
-        // Applied once to the finished layer, so its edge stays clean however much is drawn across it.
-        std::optional<QPainterPath> clip = {};
+        // Only what lies in one of these shows. The finished layer is cut once, so its edge stays clean however much
+        // is drawn across it.
+        std::vector<QPainterPath> clip = {};
         // The standard deviation of a Gaussian blur.
         double blur = 0;
         // Where the content lies before it is blurred, when that is known. It saves pixels.
@@ -70,6 +71,8 @@ public:
     // A disc of `color` that fades from `startRadius` outwards to nothing at `endRadius`.
     void glow(QPointF centre, double startRadius, double endRadius, const QColor& color);
     void stroke(const QPainterPath& path, const Stroke& style);
+    // Stretches a soft-edged image over a rectangle.
+    void image(const QImage& image, const QRectF& rect);
     void text(const std::vector<Run>& runs, QPointF point, Anchor anchor = Anchor::centre);
 
     void layer(const Layer& style, const Drawing& content);
