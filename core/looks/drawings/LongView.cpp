@@ -20,7 +20,7 @@ QColor LongView::glow() const { return Ink(t).run(); }
 double LongView::height(Skin skin, int count, double width) { return Look::of(skin).heightOfDays(count, width); }
 
 std::optional<int> LongView::index(Skin skin, QPointF point, int count, QSizeF size) {
-    if (count <= 0)
+    if (count <= 0 || size.isEmpty())
         return std::nullopt;
     const Frame frame{.count = count, .width = size.width(), .height = size.height()};
     const std::optional<double> place = Look::of(skin).placeAt(frame, point);
