@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-// The phone's end of the link. Both operations run on the calling thread's event loop, so wait for their futures with
+// The phone's end of the link. Both operations run on the main thread's event loop, so wait for their futures with
 // a watcher; a failure is the future's exception.
 namespace DeviceLink {
 
