@@ -28,8 +28,8 @@ constexpr Seconds quickWindow = 600;
 
 constexpr qsizetype advertisedIDLength = 8;
 
-// A first delivery can hold years. Between two slices the main thread draws and samples.
-constexpr std::size_t daysPerSlice = 64;
+// A first delivery can hold years, and the sampler cannot write while a transaction is open.
+constexpr std::size_t daysPerTransaction = 64;
 
 std::optional<DeviceLink::Key> lookUp(const CloudDatabase& cloud) {
     try {
@@ -38,6 +38,24 @@ std::optional<DeviceLink::Key> lookUp(const CloudDatabase& cloud) {
         qCWarning(linkLog, "Velmora link key: %s", error.what());
         return std::nullopt;
     }
+}
+
+// Gives the number of days written. It stops at the first failure, so that number tells the phone which days are safe.
+std::size_t storeIn(const QString& folder, std::span<const BodyDay> days, const Clock& clock) {
+    std::size_t stored = 0;
+    try {
+        Store store(folder);
+        const auto write = [&](const BodyDay& day) { return store.upsertBody(day, clock.now()); };
+        while (stored < days.size()) {
+            const auto next = days.subspan(stored, std::min(days.size() - stored, daysPerTransaction));
+            if (!store.transaction([&] { return std::ranges::all_of(next, write); }))
+                break;
+            stored += next.size();
+        }
+    } catch (const StoreError& error) {
+        qCWarning(linkLog, "Velmora link: %s", error.what());
+    }
+    return stored;
 }
 
 std::vector<DaySummary> recentIn(const QString& folder, const SummarySync::Options& options, const Clock& clock) {
@@ -49,12 +67,6 @@ std::vector<DaySummary> recentIn(const QString& folder, const SummarySync::Optio
 }
 
 } // namespace
-
-struct BodySync::Delivery {
-    std::vector<BodyDay> days;
-    DeviceLink::Host::Answer answer;
-    std::size_t stored = 0;
-};
 
 BodySync::BodySync(Services services)
     : m_services(std::move(services)), m_quickUntil(m_services.clock.now() + quickWindow) {
@@ -97,11 +109,8 @@ void BodySync::openFromCache() {
 void BodySync::open(const DeviceLink::Key& key) {
     const DeviceLink::Host::Options options{.advertise = &m_services.discovery,
                                             .name = SummarySync::macID(m_services.settings).left(advertisedIDLength)};
-    const auto reply = [this](DeviceLink::PhonePacket packet, DeviceLink::Host::Answer answer) {
-        take(std::make_shared<Delivery>(Delivery{.days = std::move(packet.bodies), .answer = std::move(answer)}));
-    };
     try {
-        m_host = new DeviceLink::Host(key, options, reply, this);
+        m_host = new DeviceLink::Host(key, options, std::bind_front(&BodySync::take, this), this);
     } catch (const DeviceLink::NetworkError& error) {
         qCWarning(linkLog, "Velmora link: %s", error.what());
         return;
@@ -136,48 +145,44 @@ void BodySync::adopt(const DeviceLink::Key& key) {
     open(key);
 }
 
-// Stops at the first slice that cannot be written, so that a count is enough to tell the phone which days are safe.
-void BodySync::take(const std::shared_ptr<Delivery>& delivery) {
-    const auto rest = std::span(delivery->days).subspan(delivery->stored);
-    const auto slice = rest.first(std::min(rest.size(), daysPerSlice));
-    const auto write = [this](const BodyDay& day) { return m_services.store.upsertBody(day, m_services.clock.now()); };
-    if (!slice.empty() && m_services.store.transaction([&] { return std::ranges::all_of(slice, write); })) {
-        delivery->stored += slice.size();
-        QTimer::singleShot(0ms, this, [this, delivery] { take(delivery); });
-        return;
-    }
-    record(*delivery);
-    if (delivery->stored > 0 && onChange)
-        onChange();
-    answer(*delivery);
+// Written through a connection of its own: a commit can wait for the disk, and the main thread must not.
+void BodySync::take(DeviceLink::PhonePacket packet, const DeviceLink::Host::Answer& answer) {
+    const std::size_t count = packet.bodies.size();
+    m_deliveries.run([this, days = std::move(packet.bodies),
+                      folder = m_services.store.directory()] { return storeIn(folder, days, m_services.clock); },
+                     [this, count, answer](std::size_t stored) {
+                         record(static_cast<int>(count), stored == count);
+                         if (stored > 0 && onChange)
+                             onChange();
+                         reply(static_cast<qint64>(stored), answer);
+                     });
 }
 
-void BodySync::record(const Delivery& delivery) {
-    const int count = static_cast<int>(delivery.days.size());
+void BodySync::record(int count, bool allStored) {
     const auto now = QDateTime::fromSecsSinceEpoch(truncated<qint64>(m_services.clock.now()), Qt::UTC);
     m_services.settings.setValue(u"bodyLastPull"_s, now.toString(Qt::ISODate));
     m_services.settings.setValue(u"bodyLastCount"_s, count);
 
-    if (delivery.stored < delivery.days.size())
+    if (!allStored)
         m_services.telemetry.track(TelemetryEvent::bodySync(SyncResult::fail, count, SyncError::other));
     else
         m_services.telemetry.track(TelemetryEvent::bodySync(count > 0 ? SyncResult::ok : SyncResult::empty, count));
 }
 
-void BodySync::answer(const Delivery& delivery) {
-    DeviceLink::MacPacket reply{.mac = SummarySync::macID(m_services.settings),
-                                .stored = static_cast<qint64>(delivery.stored),
-                                .sharing = SummarySync::on(m_services.settings)};
-    if (!reply.sharing) {
-        delivery.answer(std::move(reply));
+void BodySync::reply(qint64 stored, const DeviceLink::Host::Answer& answer) {
+    DeviceLink::MacPacket packet{.mac = SummarySync::macID(m_services.settings),
+                                 .stored = stored,
+                                 .sharing = SummarySync::on(m_services.settings)};
+    if (!packet.sharing) {
+        answer(std::move(packet));
         return;
     }
     const SummarySync::Options options{
-        .names = SummarySync::names(m_services.settings), .skin = m_services.shownSkin(), .mac = reply.mac};
-    m_summaries.run(
-        [this, reply, options, folder = m_services.store.directory()]() mutable {
-            reply.days = recentIn(folder, options, m_services.clock);
-            return reply;
+        .names = SummarySync::names(m_services.settings), .skin = m_services.shownSkin(), .mac = packet.mac};
+    m_deliveries.run(
+        [this, packet, options, folder = m_services.store.directory()]() mutable {
+            packet.days = recentIn(folder, options, m_services.clock);
+            return packet;
         },
-        delivery.answer);
+        answer);
 }

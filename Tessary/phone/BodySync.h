@@ -20,7 +20,7 @@ class BodySync : public QObject {
 public:
     // All of these outlive the receiver.
     struct Services {
-        Store& store;
+        const Store& store;
         QSettings& settings;
         const Clock& clock;
         CloudDatabase& cloud;
@@ -49,16 +49,14 @@ public:
     DeviceLink::Host* host() const { return m_host; }
 
 private:
-    struct Delivery;
-
     void openFromCache();
     void open(const DeviceLink::Key& key);
     void close();
     void look();
     void adopt(const DeviceLink::Key& key);
-    void take(const std::shared_ptr<Delivery>& delivery);
-    void record(const Delivery& delivery);
-    void answer(const Delivery& delivery);
+    void take(DeviceLink::PhonePacket packet, const DeviceLink::Host::Answer& answer);
+    void record(int count, bool allStored);
+    void reply(qint64 stored, const DeviceLink::Host::Answer& answer);
 
     Services m_services;
     DeviceLink::Host* m_host = nullptr;
@@ -68,5 +66,5 @@ private:
     Seconds m_quickUntil = 0;
     // Two, so that a slow cloud never delays a reply.
     Worker m_lookups;
-    Worker m_summaries;
+    Worker m_deliveries;
 };
