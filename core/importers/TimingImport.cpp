@@ -88,13 +88,16 @@ std::vector<Span> TimingImport::spans(const QString& from, Seconds before) {
 }
 
 std::vector<Span> TimingImport::merge(std::vector<Span> spans) {
-    std::vector<Span> merged;
-    merged.reserve(spans.size());
-    for (Span& span : spans) {
-        if (!merged.empty() && continues(merged.back(), span))
-            merged.back().end = std::max(merged.back().end, span.end);
-        else
-            merged.push_back(std::move(span));
+    if (spans.empty())
+        return spans;
+    // In place: years of rows fill a hundred megabytes.
+    auto last = spans.begin();
+    for (auto span = std::next(last); span != spans.end(); ++span) {
+        if (continues(*last, *span))
+            last->end = std::max(last->end, span->end);
+        else if (++last != span)
+            *last = std::move(*span);
     }
-    return merged;
+    spans.erase(std::next(last), spans.end());
+    return spans;
 }

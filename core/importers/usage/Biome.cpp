@@ -4,6 +4,7 @@
 #include "core/importers/usage/BiomeSegment.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace {
 
@@ -60,6 +61,8 @@ std::optional<Folder<Record>> readFolder(const QString& path, const Parse& parse
         return std::nullopt;
 
     Folder<Record> folder;
+    // A few dozen applications fill all the records, so they share their identifiers' memory.
+    QSet<QString> bundleIDs;
     for (const QString& name : *names) {
         if (name == u"tombstone")
             continue;
@@ -72,8 +75,10 @@ std::optional<Folder<Record>> readFolder(const QString& path, const Parse& parse
         const Biome::Segment segment = Biome::segment(*bytes);
         folder.hasDamage |= segment.isDamaged;
         for (const QByteArrayView payload : segment.payloads) {
-            if (auto record = parse(payload))
+            if (auto record = parse(payload)) {
+                record->bundleID = *bundleIDs.insert(record->bundleID);
                 folder.records.push_back(std::move(*record));
+            }
         }
     }
     return folder;
@@ -86,7 +91,8 @@ QString Biome::root() { return QDir::homePath() + u"/Library/Biome/streams/restr
 std::vector<Biome::Event> Biome::readEvents() {
     std::vector<Event> events = stream(u"App.InFocus"_s, focusEvent);
     try {
-        std::ranges::move(stream(u"ScreenTime.AppUsage"_s, usage), std::back_inserter(events));
+        const std::vector<Event> uses = stream(u"ScreenTime.AppUsage"_s, usage);
+        events.insert(events.end(), uses.begin(), uses.end());
     } catch (const ReadError&) {
         // These only mark pauses; the history stands without them.
     }

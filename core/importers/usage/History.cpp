@@ -44,6 +44,8 @@ bool isSystemSurface(const QString& bundleID) {
 // Follows which application is in front and whether anybody is using it.
 class Timeline {
 public:
+    explicit Timeline(std::size_t eventCount) { m_spans.reserve(eventCount); }
+
     void bringToFront(const QString& bundleID, Seconds t) {
         close(t);
         m_front = bundleID;
@@ -109,7 +111,7 @@ std::vector<Span> History::spans(const std::vector<Event>& events, Seconds befor
         return next != focusTenths.end() && *next <= tenths(t) + 1;
     };
 
-    Timeline timeline;
+    Timeline timeline(sorted.size());
     for (const Event* event : sorted) {
         if (isFocus(*event))
             timeline.bringToFront(event->bundleID, event->t);
