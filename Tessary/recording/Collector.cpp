@@ -1,12 +1,11 @@
 #include "Tessary/recording/Collector.h"
 
 #include "Tessary/recording/WindowInfo.h"
+#include "core/records/Address.h"
 #include "core/records/base/Clock.h"
 #include "core/records/base/NotificationCenter.h"
 #include "platform/Applications.h"
 #include "platform/SessionEvents.h"
-
-#include <QUrl>
 
 #include <utility>
 
@@ -18,13 +17,6 @@ constexpr Seconds idleAfter = 120;
 constexpr Seconds longestGap = 60;
 
 qint64 minuteOf(Seconds moment) { return truncated<qint64>(moment / secondsPerMinute); }
-
-OptionalText domainOf(const QString& address) {
-    const QString host = QUrl(address).host();
-    if (host.isEmpty())
-        return std::nullopt;
-    return host.startsWith("www."_L1) ? host.mid(4) : host;
-}
 
 // An application that changes its name has not been left, so the name is no part of the key.
 bool haveSameKey(const Span& a, const Span& b) {
@@ -152,7 +144,7 @@ void Collector::addPage(Span& span, const FrontWindow& window) {
     switch (page.kind) {
     case Browser::Page::Kind::url:
         span.url = page.url;
-        span.domain = domainOf(page.url);
+        span.domain = siteOfAddress(page.url);
         [[fallthrough]];
     case Browser::Page::Kind::none:
         span.title = WindowInfo::focusedTitle(window);

@@ -6,13 +6,12 @@
 
 OptionalText siteOfAddress(const QString& address) {
     const QUrl url(address);
-    const QString canonical = url.host(QUrl::FullyEncoded);
-    if (!url.isValid() || canonical.isEmpty())
+    const QString host = url.host();
+    if (host.isEmpty())
         return std::nullopt;
 
-    // QUrl changes the letter case and the script of a host, so the spelling is taken from the address itself.
-    const qsizetype authority = address.indexOf(u"//");
-    const qsizetype host = url.userInfo().isEmpty() ? authority + 2 : address.indexOf(u'@', authority) + 1;
-    const QStringView written = QStringView(address).sliced(host).left(canonical.size());
-    return Hosts::withoutWWW(written.compare(canonical, Qt::CaseInsensitive) == 0 ? written.toString() : url.host());
+    // QUrl gives the host in lower case, so its letters are taken from the address itself.
+    const qsizetype start = url.userInfo().isEmpty() ? address.indexOf(u"//") + 2 : address.indexOf(u'@') + 1;
+    const QStringView written = QStringView(address).mid(start, host.size());
+    return Hosts::withoutWWW(written.compare(host, Qt::CaseInsensitive) == 0 ? written.toString() : host);
 }

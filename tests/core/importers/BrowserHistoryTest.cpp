@@ -84,7 +84,7 @@ TEST(BrowserHistory, FindsTheSiteOfAnAddress) {
         {"https://www.example.com/a b?www.x#y", "example.com"},
         {"https://WWW.Example.com", "WWW.Example.com"},
         {"http://Example.com:secret@www.www.example.com:8080/@x", "www.example.com"},
-        {"https://xn--bcher-kva.de/", "xn--bcher-kva.de"},
+        {"https://xn--bcher-kva.de/", "bücher.de"},
         {"https://bücher.de/", "bücher.de"},
         {"http://[::1]:80/", "::1"},
         {"http://", std::nullopt},
