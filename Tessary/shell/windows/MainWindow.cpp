@@ -20,7 +20,7 @@ constexpr QSize smallestSize(900, 620);
 } // namespace
 
 MainWindow::MainWindow(Store& store, QSettings& settings, const Clock& clock, MakeView makeView)
-    : m_settings(settings), m_makeView(std::move(makeView)), m_model(store, clock, Telemetry::shared()) {
+    : m_settings(settings), m_makeView(std::move(makeView)), m_model(store, clock) {
     setWindowTitle(u"Velmora"_s);
     setMinimumSize(smallestSize);
     auto* layout = new QVBoxLayout(this);
