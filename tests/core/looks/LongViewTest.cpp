@@ -1,4 +1,5 @@
 #include "core/looks/drawings/LongView.h"
+
 #include "core/looks/many-days/DayLabels.h"
 #include "tests/core/looks/Pictures.h"
 #include "tests/support/FakeClock.h"

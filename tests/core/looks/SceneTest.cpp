@@ -1,6 +1,7 @@
+#include "core/looks/scene/Scene.h"
+
 #include "core/looks/scene/Clouds.h"
 #include "core/looks/scene/Dune.h"
-#include "core/looks/scene/Scene.h"
 #include "core/looks/scene/TimeRuler.h"
 #include "core/looks/scene/Trees.h"
 #include "tests/core/looks/Pictures.h"
