@@ -1,0 +1,287 @@
+#include "Tessary/recording/Collector.h"
+
+#include "Tessary/recording/Pause.h"
+#include "core/records/base/NotificationCenter.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/TemporaryStore.h"
+#include "tests/support/Testing.h"
+#include "tests/support/TrackedEvents.h"
+
+#include <QElapsedTimer>
+
+using testing::ElementsAre;
+using Answer = BrowserTabs::Answer::Kind;
+
+namespace {
+
+class Sampler : public testing::Test {
+protected:
+    const Seconds launch = berlinTime(2025, 6, 18, 10);
+    FakeClock clock{launch};
+    TemporaryStore store;
+    FakeDesktop desktop;
+    Browser browser{desktop.tabs, clock};
+    Collector collector{store, desktop.facilities(), browser, clock};
+
+    void start(const QString& title = "notes") {
+        desktop.show("a.Editor", title);
+        collector.start();
+    }
+
+    void pass(int seconds) {
+        for (int passed = 0; passed < seconds; passed += 5) {
+            clock.advance(5);
+            collector.tick();
+        }
+    }
+
+    void change(const std::function<void(TrackingRules&)>& edit) {
+        TrackingRules rules;
+        edit(rules);
+        ASSERT_TRUE(rules.save(store));
+        emit NotificationCenter::shared().VelmoraRulesChanged();
+    }
+
+    // Every stored row as "from-to kind app|title|url|domain", in seconds since the launch and with "~" for absent.
+    QStringList rows() const {
+        QStringList lines;
+        auto row = store.connection().query("SELECT start, end, kind, app, title, url, domain FROM spans ORDER BY id");
+        while (row.next()) {
+            QStringList texts;
+            for (int column = 3; column < 7; ++column)
+                texts << row.optionalText(column).value_or("~");
+            lines << u"%1-%2 "_s.arg(row.number(0) - launch).arg(row.number(1) - launch) + row.text(2) + ' ' +
+                         texts.join('|');
+        }
+        return lines;
+    }
+    QString lastTexts() const { return rows().last().section(' ', 2); }
+
+    Store::InputTotals input(int minute) const {
+        return store.inputTotals(launch + 60 * minute, launch + 60 * (minute + 1));
+    }
+};
+
+TEST_F(Sampler, extendsASpanUntilSomethingElseIsInFront) {
+    start();
+    pass(10);
+    desktop.show("a.Editor", "● notes");
+    pass(5);
+    clock.advance(2);
+    desktop.show("a.Mail");
+    emit desktop.windows.activated();
+    pass(5);
+    desktop.windows.front.reset();
+    pass(10);
+    EXPECT_THAT(rows(), ElementsAre("0-17 active Editor|notes|~|~", "17-27 active Mail|~|~|~"));
+}
+
+TEST_F(Sampler, cutsTitles) {
+    start("*** ");
+    EXPECT_EQ(lastTexts(), "Editor||~|~");
+    desktop.show("a.Editor", "🔔 - 𝒳" + u"e\u0301"_s.repeated(300));
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Editor|𝒳" + u"e\u0301"_s.repeated(199) + "|~|~");
+}
+
+TEST_F(Sampler, idlenessBeginsAtTheLastInputButNeverBeforeTheOpenSpan) {
+    start();
+    pass(145);
+    desktop.windows.idle = 120;
+    pass(10);
+    desktop.windows.idle = 0;
+    pass(10);
+    desktop.windows.idle = 500;
+    pass(5);
+    desktop.session.setLocked(true);
+    clock.advance(30);
+    desktop.session.setLocked(false);
+    EXPECT_THAT(rows(), ElementsAre("0-30 active Editor|notes|~|~", "30-160 idle Editor|~|~|~",
+                                    "160-160 active Editor|notes|~|~", "160-170 idle Editor|~|~|~",
+                                    "200-200 idle Editor|~|~|~"));
+}
+
+TEST_F(Sampler, recordsNothingWhileLockedAsleepOrPaused) {
+    TrackedEvents events;
+    start();
+    clock.advance(2);
+    desktop.session.setLocked(true);
+    pass(20);
+    desktop.session.setLocked(false);
+    clock.advance(3);
+    emit desktop.session.willSleep();
+    pass(20);
+    emit desktop.session.didWake();
+    clock.advance(5);
+    Pause::pause(store, 20, clock);
+    pass(25);
+    Pause::pause(store, 3600, clock);
+    pass(20);
+    Pause::resume(store);
+    EXPECT_THAT(rows().replaceInStrings(" active Editor|notes|~|~", ""),
+                ElementsAre("0-2", "22-25", "45-50", "70-75", "95-95"));
+    EXPECT_THAT(events.take(), ElementsAre(TelemetryEvent::tracking("pause"), TelemetryEvent::tracking("pause"),
+                                           TelemetryEvent::tracking("resume")));
+}
+
+TEST_F(Sampler, aPauseUntilTomorrowEndsAtMidnightOnAShortDay) {
+    clock.set(berlinTime(2025, 3, 30, 1));
+    Pause::untilTomorrow(store, clock);
+    EXPECT_EQ(TrackingRules::load(store).pausedUntil, berlinTime(2025, 3, 31));
+}
+
+TEST_F(Sampler, aGapOrAClockThatWentBackEndsTheSpanAtItsLastSample) {
+    start();
+    clock.advance(55);
+    pass(5);
+    clock.advance(3600);
+    pass(10);
+    clock.advance(-1000);
+    pass(10);
+    clock.advance(500);
+    desktop.session.setLocked(true);
+    EXPECT_THAT(rows().replaceInStrings(" active Editor|notes|~|~", ""), ElementsAre("0-60", "3665-3670", "2675-2680"));
+}
+
+TEST_F(Sampler, appliesThePrivacyRules) {
+    using Rules = TrackingRules;
+    const QString page = "https://www.example.com/a";
+    const struct {
+        std::function<void(Rules&)> edit;
+        QString address;
+        QString title;
+        QString stored;
+    } cases[] = {
+        {[](Rules&) {}, page, "Page", "Chromium|Page|" + page + "|example.com"},
+        {[](Rules& r) { r.keepWindowTitles = false; }, page, "Page", "Chromium|Page|" + page + "|example.com"},
+        {[](Rules& r) { r.keepPages = false; }, page, "Page", "Chromium|~|~|example.com"},
+        {[](Rules& r) { r.hiddenSites = QStringList{"example.com"}; }, "http://a.Example.com", "Page",
+         "Chromium|~|~|~"},
+        {[](Rules& r) { r.namedSites[Rules::siteHash("example.com")] = "Mine"; }, page, "Page", "Chromium|~|~|·Mine"},
+        {[](Rules&) {}, "https://pornhub.com/", "Page", "Chromium|~|~|·private"},
+        {[](Rules& r) { r.keepPages = false; }, "file:///a.pdf", "Page", "Chromium|Page|file:///a.pdf|~"},
+        {[](Rules& r) { r.keepWindowTitles = false; }, "file:///a.pdf", "Page", "Chromium|~|file:///a.pdf|~"},
+        {[](Rules&) {}, "", "Page", "Chromium|Page|~|~"},
+        {[](Rules& r) { r.keepWindowTitles = false; }, "", "Page", "Chromium|~|~|~"},
+        {[](Rules& r) { r.hiddenApps << FakeDesktop::browser; }, page, "Page", "Hidden|~|~|~"},
+    };
+    for (const auto& [edit, address, title, stored] : cases) {
+        desktop.browse(address, title);
+        change(edit);
+        EXPECT_EQ(lastTexts(), stored);
+    }
+}
+
+TEST_F(Sampler, hiddenApplicationsShareOneSpanWithoutAnIdentifier) {
+    change([](TrackingRules& rules) {
+        rules.hiddenApps << "a.Editor"
+                         << "a.Mail";
+    });
+    start();
+    desktop.show("a.Mail");
+    pass(10);
+    EXPECT_THAT(store.spans(launch, launch + 60),
+                ElementsAre(Span{.start = launch, .end = launch + 10, .app = "Hidden"}));
+}
+
+TEST_F(Sampler, keepsNoTitleOfABrowserWindowThatMayBePrivate) {
+    for (const Answer answer : {Answer::privateWindow, Answer::unknown, Answer::refused, Answer::ordinary}) {
+        desktop.show(FakeDesktop::browser, "Secret");
+        desktop.tabs.answer = {answer, "https://secret.example/"};
+        pass(5);
+    }
+    EXPECT_THAT(rows(), ElementsAre("5-10 active Chromium|~|~|·incognito", "10-20 active Chromium|~|~|~"));
+    EXPECT_EQ(desktop.tabs.questions, 3) << "a browser that refused is left alone";
+    EXPECT_EQ(browser.permission(FakeDesktop::browser), false);
+
+    EXPECT_TRUE(browser.allow(FakeDesktop::browser));
+    EXPECT_EQ(browser.permission(FakeDesktop::browser), std::nullopt);
+    desktop.browse("https://example.com/", "Page");
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Chromium|Page|https://example.com/|example.com");
+}
+
+TEST_F(Sampler, doesNotAskOtherBrowsers) {
+    desktop.show("org.mozilla.firefox", "Page");
+    pass(5);
+    EXPECT_EQ(lastTexts(), "firefox|Page|~|~");
+    EXPECT_EQ(desktop.tabs.questions, 0);
+}
+
+TEST_F(Sampler, aBrowserThatHangsKeepsItsSpanAndIsLeftAloneForAWhile) {
+    desktop.browse("https://example.com/", "Page");
+    collector.start();
+    desktop.show(FakeDesktop::browser, "Another");
+    desktop.tabs.answer = {Answer::timedOut};
+    pass(15);
+    desktop.show("a.Mail");
+    pass(5);
+    desktop.browse("https://example.org/", "Next");
+    pass(15);
+    EXPECT_THAT(rows(), ElementsAre("0-20 active Chromium|Page|https://example.com/|example.com",
+                                    "20-25 active Mail|~|~|~", "25-35 active Chromium|~|~|~",
+                                    "35-35 active Chromium|Next|https://example.org/|example.org"));
+    EXPECT_EQ(desktop.tabs.questions, 3);
+}
+
+TEST_F(Sampler, writesInputUnderTheMinuteInWhichItWasGathered) {
+    start();
+    desktop.windows.input = {3, 2, 1};
+    pass(55);
+    EXPECT_EQ(input(0), Store::InputTotals());
+    desktop.windows.input = {1, 0, 0};
+    pass(70);
+    desktop.windows.input = {7, 0, 0};
+    collector.finish();
+    EXPECT_EQ(input(0), (Store::InputTotals{4, 2, 1}));
+    EXPECT_EQ(input(1), Store::InputTotals());
+    EXPECT_EQ(input(2), (Store::InputTotals{7, 0, 0}));
+}
+
+TEST_F(Sampler, startsAfreshAfterAllRecordsWereDeleted) {
+    start();
+    pass(20);
+    ASSERT_TRUE(store.deleteAllRecords());
+    ASSERT_EQ(store.insertSpan({.start = launch - 100, .end = launch - 90, .app = "Heir"}), 1)
+        << "the id is used again";
+    pass(10);
+    EXPECT_THAT(rows(), ElementsAre("-100--90 active Heir|~|~|~", "25-30 active Editor|notes|~|~"));
+}
+
+TEST_F(Sampler, keepsWhatABusyDatabaseRefusesAndWritesItUnderTheRulesOfThatMoment) {
+    start();
+    Store other(store.directory());
+    QElapsedTimer waited;
+    waited.start();
+    ASSERT_TRUE(other.transaction([&] {
+        desktop.windows.input = {5, 0, 0};
+        const TrackingRules rules{.hiddenApps = {"a.Mail"}};
+        const bool saved = rules.save(other);
+        pass(25);
+        desktop.show("a.Mail", "inbox");
+        pass(30);
+        desktop.show("a.Chat");
+        pass(10);
+        return saved;
+    }));
+    EXPECT_LT(waited.elapsed(), 3000);
+    EXPECT_THAT(rows(), ElementsAre("0-0 active Editor|notes|~|~"));
+
+    emit NotificationCenter::shared().VelmoraRulesChanged();
+    pass(5);
+    EXPECT_THAT(rows(),
+                ElementsAre("0-30 active Editor|notes|~|~", "30-60 active Hidden|~|~|~", "60-70 active Chat|~|~|~"));
+    EXPECT_EQ(input(0).keys, 5);
+}
+
+TEST_F(Sampler, givesUpOnlyTheOldestWhenTheStoreRefusesForDays) {
+    SpanWriter writer(store);
+    for (std::size_t index = 0; index < SpanWriter::mostKept + 2; ++index)
+        writer.begin({.start = launch + index, .end = launch + index + 1});
+    writer.flush();
+    EXPECT_EQ(store.spans(0, launch * 2).size(), SpanWriter::mostKept);
+    EXPECT_EQ(store.firstSpanStart(), launch + 2);
+}
+
+} // namespace

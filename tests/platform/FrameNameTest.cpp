@@ -1,0 +1,43 @@
+#include "platform/freedesktop/FrameName.h"
+
+#include "tests/support/Testing.h"
+
+using FrameName::Match;
+
+TEST(FrameName, tellsPrivateWindowsInEveryLanguagesPunctuation) {
+    const struct {
+        QString title;
+        QString frame;
+        Match match;
+        bool isPrivate;
+    } cases[] = {
+        {"News - Chromium", "News - Chromium", Match::sameTitle, false},
+        {"News - Chromium", "News - Chromium (Incognito)", Match::sameTitle, true},
+        {"News - Chromium", "News - Chromium (Guest)", Match::sameTitle, true},
+        {"News – Chromium", "News – Chromium (anonym)", Match::sameTitle, true},
+        {"News - Chromium", "News - Chromium（シークレット モード）", Match::sameTitle, true},
+        {"News - Chromium", "News - Chromium(ছদ্মবেশী)", Match::sameTitle, true},
+        {"„News“ – „Chromium“", "„„News“ – „Chromium““ (inkognito)", Match::sameTitle, true},
+        {"\u200eNews - Chromium", "\u200eNews - Chromium (x)\u200f", Match::sameTitle, true},
+        {"News: Chromium", "News: es reprodueix: Chromium (incògnit)", Match::samePage, true},
+        {"Film - Google Chrome", "Film - Audio playing - Google Chrome", Match::samePage, false},
+        {"Film - Google Chrome", "Film - Audio playing - Google Chrome (Incognito)", Match::samePage, true},
+        {"News - Google Chrome", "News - Google Chrome - Alex (Work)", Match::sameTitle, false},
+        {"Chromium - x - Chromium", "Chromium - x - Chromium (Incognito)", Match::sameTitle, true},
+        {"News - [InPrivate] - Microsoft Edge", "News - [InPrivate] - Microsoft Edge", Match::sameTitle, true},
+        // The windows of web applications do not name the browser.
+        {"Inbox (3)", "Inbox (3)", Match::sameTitle, false},
+        {"Inbox (3)", "Inbox (3) (Incognito)", Match::sameTitle, true},
+        {"Inbox - Mail", "Inbox - Mail - Audio playing (Incognito)", Match::sameTitle, true},
+    };
+    for (const auto& [title, frame, match, isPrivate] : cases) {
+        EXPECT_EQ(FrameName::match(frame, title), match) << frame.toStdString();
+        EXPECT_EQ(FrameName::isPrivate(frame, title), isPrivate) << frame.toStdString();
+    }
+}
+
+TEST(FrameName, otherWindowsDoNotMatch) {
+    EXPECT_EQ(FrameName::match("News of the day - Chromium", "News - Chromium"), Match::none);
+    EXPECT_EQ(FrameName::match("", "News - Chromium"), Match::none);
+    EXPECT_EQ(FrameName::match("", ""), Match::none);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/records/base/Text.h"
+#include "platform/Applications.h"
+#include "platform/BrowserTabs.h"
+#include "platform/Desktop.h"
+#include "platform/SessionEvents.h"
+#include "platform/UserNotifications.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <utility>
+
+// A desktop that shows whatever a test puts on it. Here an app id is the bundle identifier itself.
+struct FakeDesktop {
+    struct Windows final : WindowSystem {
+        bool trusted = true;
+        std::optional<FrontWindow> front;
+        QStringList open;
+        Seconds idle = 0;
+        InputCounts input;
+
+        bool isTrusted() override { return trusted; }
+        std::optional<FrontWindow> frontWindow() override { return front; }
+        QStringList openAppIDs() override { return open; }
+        Seconds idleSeconds() override { return idle; }
+        InputCounts takeInputCounts() override { return std::exchange(input, {}); }
+    } windows;
+
+    struct Installed final : Applications {
+        QHash<QString, InstalledApplication> entries;
+        QStringList launched;
+
+        std::optional<AppIdentity> identify(const QString& appID) override {
+            return AppIdentity{appID, entries.contains(appID) ? entries.value(appID).name : appID.section(u'.', -1)};
+        }
+        std::optional<InstalledApplication> find(const QString& bundleID) override {
+            return entries.contains(bundleID) ? std::optional(entries.value(bundleID)) : std::nullopt;
+        }
+        bool launch(const QString& bundleID) override {
+            launched << bundleID;
+            return entries.contains(bundleID);
+        }
+    } applications;
+
+    struct Tabs final : BrowserTabs {
+        Answer answer;
+        int questions = 0;
+        QSet<QString> reachable;
+        bool enabled = false;
+
+        Answer frontTab(const QString&, const FrontWindow&, Seconds) override {
+            ++questions;
+            return answer;
+        }
+        bool isReachable(const QString& bundleID) override { return reachable.contains(bundleID); }
+        bool enable() override { return enabled = true; }
+    } tabs;
+
+    SessionEvents session;
+
+    struct Notifications final : UserNotifications {
+        std::vector<UserNotification> posted;
+
+        void post(const UserNotification& notification) override { posted.push_back(notification); }
+    } notifications;
+
+    static inline const QString browser = u"org.chromium.Chromium"_s;
+
+    Desktop facilities() { return {windows, applications, tabs, session, notifications}; }
+
+    // These two change what is in front without telling anyone; `windows.activated()` does that.
+    void show(const QString& bundleID, const QString& title = {}) { windows.front = FrontWindow{bundleID, title}; }
+    void browse(const QString& address, const QString& title) {
+        show(browser, title);
+        tabs.answer = {BrowserTabs::Answer::Kind::ordinary, address};
+    }
+};
