@@ -1,6 +1,8 @@
 #include "Tessary/self-tests/Switches.h"
+#include "Tessary/shell/Launch.h"
 #include "core/records/base/Paths.h"
 #include "core/records/text/Language.h"
+#include "platform/process/Process.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -21,8 +23,12 @@ void doWithoutDisplay() {
 int main(int argc, char** argv) {
     const CommandLine arguments(argc, argv);
     const Switch* selfTest = Switch::find(arguments);
-    if (selfTest)
+    if (selfTest) {
         doWithoutDisplay();
+    } else if (!Process::hasDisplay()) {
+        std::cerr << "velmora: there is no display to connect to; start it from an X11 or Wayland desktop\n";
+        return EXIT_FAILURE;
+    }
 
     QApplication app(argc, argv);
     QSettings settings(Paths::settingsFile(), QSettings::IniFormat);
@@ -31,5 +37,5 @@ int main(int argc, char** argv) {
     if (selfTest)
         return selfTest->run(arguments, Clock::system(), settings, std::cout);
 
-    return 0;
+    return launch(settings);
 }
