@@ -3,7 +3,6 @@
 #include "Tessary/looks/SkinStore.h"
 #include "Tessary/shell/windows/Windows.h"
 #include "Tessary/widgets/style/Scheme.h"
-#include "core/analytics/Telemetry.h"
 
 #include <QEvent>
 #include <QSettings>
