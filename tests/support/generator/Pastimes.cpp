@@ -44,8 +44,8 @@ std::vector<Span> codingWindows() {
         editor(u"● Scheduler.cpp"_s),
         editor(u"Berth.h"_s),
         editor(u"SchedulerTest.cpp"_s),
-        page(u"https://github.com/harbour/harbour/pull/482/files#diff-3"_s,
-             u"Let tides move a berth's window by ines · Pull Request #482"_s),
+        page(u"https://github.com/harbour/harbour/pull/{n}/files#diff-3"_s,
+             u"Let tides move a berth's window by ines · Pull Request #{n}"_s),
         editor(u"TideTable.cpp"_s),
         terminal(u"git log --oneline | grep -i 'tide' > \"%s\" && echo 100%"_s),
         editor(u"CMakeLists.txt"_s),
@@ -57,15 +57,15 @@ std::vector<Span> codingWindows() {
 
 std::vector<Span> researchWindows() {
     return {
-        page(u"https://stackoverflow.com/questions/5438671/interval-trees?utm_source=feed"_s,
+        page(u"https://stackoverflow.com/questions/54{n}/interval-trees?utm_source=feed"_s,
              u"c++ - Merging overlapping intervals - Stack Overflow"_s),
-        page(u"https://github.com/harbour/harbour/issues"_s, u"Issues · harbour/harbour"_s),
+        page(u"https://github.com/harbour/harbour/issues/{n}"_s, u"Issue #{n} · harbour/harbour"_s),
         page(u"https://en.cppreference.com/w/cpp/ranges"_s, u"Ranges library (since C++20) - cppreference.com"_s),
         editor(u"Berth.h"_s),
         page(u"https://www.google.com/search?q=tide+harmonic+constituents"_s,
              u"tide harmonic constituents - Google Search"_s),
         page(u"https://en.wikipedia.org/wiki/Theory_of_tides#Harmonic_analysis"_s, u"Theory of tides - Wikipedia"_s),
-        page(u"https://stackoverflow.com/questions/5438671/interval-trees#answer-2"_s,
+        page(u"https://stackoverflow.com/questions/54{n}/interval-trees#answer-2"_s,
              u"c++ - Merging overlapping intervals - Stack Overflow"_s),
         page(u"https://ja.wikipedia.org/wiki/%E6%BD%AE%E6%B1%90"_s, u"潮汐 - Wikipedia"_s),
         page(u"https://www.coursera.org/learn/oceanography"_s, u"Oceanography | Coursera"_s),
@@ -87,7 +87,7 @@ std::vector<Span> writingWindows() {
 
 std::vector<Span> askingWindows() {
     return {
-        page(u"https://claude.ai/chat/7f3a"_s, u"Scheduling with moving windows - Claude"_s),
+        page(u"https://claude.ai/chat/{n}"_s, u"Scheduling with moving windows - Claude"_s),
         editor(u"Scheduler.cpp"_s),
         page(u"https://claude.ai/new"_s, u"Claude"_s),
         page(u"https://chatgpt.com/c/91be"_s, u"Naming a tide table"_s),
@@ -107,7 +107,7 @@ std::vector<Span> chatWindows() {
 std::vector<Span> mailWindows() {
     return {
         page(u"https://mail.google.com/mail/u/0/#inbox"_s, u"Inbox (3) - Gmail"_s),
-        page(u"https://mail.google.com/mail/u/0/#inbox/FMfc"_s, u"Re: Fwd: Q3, \"berths\" & cranes - Gmail"_s),
+        page(u"https://mail.google.com/mail/u/0/#inbox/FMfc"_s, u"Re: Fwd: Order {n}, \"berths\" & cranes - Gmail"_s),
         slack(u"#engineering"_s),
         page(u"https://calendar.google.com/calendar/u/0/r/week"_s, u"Google Calendar - This week"_s),
         window(u"org.gnome.Nautilus"_s, u"Files"_s, u"Downloads"_s),
@@ -118,7 +118,7 @@ std::vector<Span> readingWindows() {
     return {
         page(u"https://news.ycombinator.com/"_s, u"Hacker News"_s),
         page(u"https://www.theguardian.com/international"_s, u"News, sport and opinion | The Guardian"_s),
-        page(u"https://news.ycombinator.com/item?id=4120"_s, u"How container ports work | Hacker News"_s),
+        page(u"https://news.ycombinator.com/item?id={n}"_s, u"How container ports work | Hacker News"_s),
         page(u"https://www.bbc.com/news?ref=home"_s, u"Home - BBC News"_s),
         window(u"com.spotify.client"_s, u"Spotify"_s, u"Sigur Rós - Hoppípolla"_s),
     };
@@ -127,7 +127,7 @@ std::vector<Span> readingWindows() {
 std::vector<Span> socialWindows() {
     return {
         page(u"https://www.reddit.com/r/sailing/"_s, u"r/sailing"_s),
-        page(u"https://www.youtube.com/watch?v=a81Kd0&t=95"_s, u"Building a wooden boat, part 41 - YouTube"_s),
+        page(u"https://www.youtube.com/watch?v=a{n}&t=95"_s, u"Building a wooden boat, day {n} - YouTube"_s),
         page(u"https://x.com/home"_s, u"Home / X"_s),
         page(u"https://www.reddit.com/r/cpp/"_s, u"r/cpp"_s),
         page(u"https://lichess.org/"_s, u"lichess.org • Free Online Chess"_s),

@@ -8,7 +8,8 @@
 enum class Pastime { coding, research, writing, asking, chat, mail, meeting, reading, social, errands, film };
 
 struct PastimeProfile {
-    // The windows and pages it moves between, the likeliest first, as spans without times.
+    // The windows and pages it moves between, the likeliest first, as spans without times. "{n}" in a title or an
+    // address stands for a number that keeps changing.
     std::vector<Span> windows;
     Seconds usualLength = 0;
     int keysPerMinute = 0;

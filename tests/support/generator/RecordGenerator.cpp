@@ -10,6 +10,16 @@ constexpr Seconds shortestSpan = 1;
 constexpr Seconds lingering = 9 * secondsPerMinute;
 constexpr Seconds phoneGlance = 100;
 
+// People keep opening pages that they have never seen, and whatever remembers pages must cope with that.
+void numberPage(Span& span) {
+    constexpr Seconds interest = 5 * secondsPerMinute;
+    const QString number = QString::number(100 + floored<qint64>(span.start / interest) % 9900);
+    for (OptionalText* text : {&span.title, &span.url}) {
+        if (*text)
+            (*text)->replace(u"{n}"_s, number);
+    }
+}
+
 // One window after another, from `start` to `end`.
 void addSpans(std::vector<Span>& spans, Seconds start, Seconds end, const std::vector<Span>& windows,
               Seconds meanLength, Dice& dice) {
@@ -21,6 +31,7 @@ void addSpans(std::vector<Span>& spans, Seconds start, Seconds end, const std::v
         Span& span = spans.emplace_back(*window);
         span.start = start;
         span.end = std::min(start + shortestSpan + dice.waiting(meanLength - shortestSpan), end);
+        numberPage(span);
         start = span.end;
         previous = window;
     }
