@@ -97,6 +97,7 @@ void drawDetails(QPainter& painter, Skin skin, const Records& records) {
 
     FigureSet withoutLayers = records.today;
     withoutLayers.day.layers.clear();
+    withoutLayers.marks.clear();
     scene(withoutLayers, 90).draw(painter, {540, 0, 320, 180});
     scene({}, 90).draw(painter, {870, 0, 320, 180});
     drawMiniDays(painter, skin, records.finished.history, {540, 200});
@@ -104,7 +105,8 @@ void drawDetails(QPainter& painter, Skin skin, const Records& records) {
 
     painter.translate(280, 620);
     painter.scale(0.4, 0.4);
-    scene(records.finished, 250).draw(painter, {0, 0, 2280, 520});
+    SceneView{.f = records.finished, .t = skin, .floor = 108, .amp = 250, .axis = true, .inset = 36}.draw(
+        painter, {0, 0, 2280, 520});
 }
 
 } // namespace

@@ -12,19 +12,19 @@ bool DayLabels::isDated(int day) const {
     return daysAfter == 0 || (daysAfter >= 2 && isMonday(day));
 }
 
-void DayLabels::date(int day, QPointF point, DrawingSurface::Anchor anchor) const {
+double DayLabels::date(int day, QPointF point, DrawingSurface::Anchor anchor) const {
     const DayCurve& curve = view.days[day];
     const QString text = curve.live() ? L("Today") : Fmt::date(curve.start, "Md", view.calendar);
     if (&curve == &view.days.back())
-        surface.text({{.text = text, .size = size, .weight = QFont::DemiBold, .color = view.glow()}}, point, anchor);
-    else
-        plain(text, point, anchor);
+        return surface.text({{.text = text, .size = size, .weight = QFont::DemiBold, .color = view.glow()}}, point,
+                            anchor);
+    return plain(text, point, anchor);
 }
 
-void DayLabels::hour(int hour, QPointF point, DrawingSurface::Anchor anchor) const {
-    plain(L("%lld", hour), point, anchor);
+double DayLabels::hour(int hour, QPointF point, DrawingSurface::Anchor anchor) const {
+    return plain(L("%lld", hour), point, anchor);
 }
 
-void DayLabels::plain(const QString& text, QPointF point, DrawingSurface::Anchor anchor) const {
-    surface.text({{.text = text, .size = size, .color = view.t.sub().color()}}, point, anchor);
+double DayLabels::plain(const QString& text, QPointF point, DrawingSurface::Anchor anchor) const {
+    return surface.text({{.text = text, .size = size, .color = view.t.sub().color()}}, point, anchor);
 }

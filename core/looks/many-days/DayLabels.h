@@ -14,8 +14,9 @@ struct DayLabels {
     // The newest day has a date, and so has every Monday that is not about to run into it.
     bool isDated(int day) const;
 
-    void date(int day, QPointF point, DrawingSurface::Anchor anchor = DrawingSurface::Anchor::centre) const;
-    void hour(int hour, QPointF point, DrawingSurface::Anchor anchor = DrawingSurface::Anchor::centre) const;
-    void plain(const QString& text, QPointF point,
-               DrawingSurface::Anchor anchor = DrawingSurface::Anchor::centre) const;
+    // These give the x at which their text ends.
+    double date(int day, QPointF point, DrawingSurface::Anchor anchor = DrawingSurface::Anchor::centre) const;
+    double hour(int hour, QPointF point, DrawingSurface::Anchor anchor = DrawingSurface::Anchor::centre) const;
+    double plain(const QString& text, QPointF point,
+                 DrawingSurface::Anchor anchor = DrawingSurface::Anchor::centre) const;
 };

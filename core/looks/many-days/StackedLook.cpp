@@ -15,9 +15,11 @@ void drawDayTick(const DayLabels& labels, const Look::Frame& frame, int day, dou
     const bool newest = frame.isNewest(day);
     const bool major = newest || labels.isMonday(day);
     const QColor color = newest ? labels.view.glow() : labels.view.t.ink().color(major ? 0.5 : 0.25);
-    labels.surface.fill(QRectF(frame.plotLeft() - 14, y - 0.5, major ? 9 : 5, 1), color);
-    if (labels.isDated(day))
-        labels.date(day, {frame.plotLeft() - 18, y}, DrawingSurface::Anchor::trailing);
+    const double left = frame.plotLeft() - 14;
+    const double dateEnd = labels.isDated(day) ? labels.date(day, {left - 4, y}, DrawingSurface::Anchor::trailing) : 0;
+    // In some languages "Today" needs the tick's room as well.
+    if (dateEnd < left)
+        labels.surface.fill(QRectF(left, y - 0.5, major ? 9 : 5, 1), color);
 }
 
 void drawHourAxis(const DayLabels& labels, const Look::Frame& frame) {

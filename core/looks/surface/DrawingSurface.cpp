@@ -101,28 +101,31 @@ void DrawingSurface::image(const QImage& image, const QRectF& rect) {
     m_painter.setRenderHint(QPainter::Antialiasing);
 }
 
-void DrawingSurface::text(const std::vector<Run>& runs, QPointF point, Anchor anchor) {
+double DrawingSurface::text(const std::vector<Run>& runs, QPointF point, Anchor anchor) {
     const auto fontOf = [](const Run& run) { return systemFont(run.size * textMagnification, run.weight); };
     std::vector<double> starts;
-    double width = 0;
+    double advance = 0;
     double baseline = 0;
     for (const Run& run : runs) {
         const QFontMetricsF metrics(fontOf(run));
-        starts.push_back(width);
-        width += metrics.horizontalAdvance(run.text);
+        starts.push_back(advance);
+        advance += metrics.horizontalAdvance(run.text);
         baseline = std::max(baseline, metrics.capHeight() / 2);
     }
-    const double left = anchor == Anchor::leading ? 0 : anchor == Anchor::centre ? -width / 2 : -width;
+    const double length = advance / textMagnification;
+    const double beforePoint = anchor == Anchor::leading ? 0 : anchor == Anchor::centre ? length / 2 : length;
+    const double left = std::max(std::min(point.x() - beforePoint, width() - length), 0.0);
 
     m_painter.save();
-    m_painter.translate(point);
+    m_painter.translate(left, point.y());
     m_painter.scale(1 / textMagnification, 1 / textMagnification);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         m_painter.setFont(fontOf(runs[i]));
         m_painter.setPen(runs[i].color);
-        m_painter.drawText(QPointF(left + starts[i], baseline), runs[i].text);
+        m_painter.drawText(QPointF(starts[i], baseline), runs[i].text);
     }
     m_painter.restore();
+    return left + length;
 }
 
 void DrawingSurface::layer(const Layer& style, const Drawing& content) {

@@ -73,7 +73,8 @@ public:
     void stroke(const QPainterPath& path, const Stroke& style);
     // Stretches a soft-edged image over a rectangle.
     void image(const QImage& image, const QRectF& rect);
-    void text(const std::vector<Run>& runs, QPointF point, Anchor anchor = Anchor::centre);
+    // A text that would be cut off at a side, as a long translation may, moves inwards. Gives the x at which it ends.
+    double text(const std::vector<Run>& runs, QPointF point, Anchor anchor = Anchor::centre);
 
     void layer(const Layer& style, const Drawing& content);
     // Draws only the shadow; the shape is filled over it.

@@ -110,3 +110,13 @@ TEST(DrawingSurface, AnchorsSeveralRunsAsOneText) {
         EXPECT_NEAR(paintIn(image, {0, 0, 200, 50}) / paintIn(image), 0.5, 0.12);
     }
 }
+
+TEST(DrawingSurface, KeepsATextAtItsSideWhole) {
+    const auto paintAt = [](double x) {
+        return paintIn(picture([&](auto& surface) {
+            surface.text({{.text = u"Aujourd’hui"_s, .color = Qt::red}}, {x, 50});
+        }));
+    };
+    EXPECT_NEAR(paintAt(0), paintAt(100), 2);
+    EXPECT_NEAR(paintAt(200), paintAt(100), 2);
+}
