@@ -65,7 +65,7 @@ void SkinIcon::draw(QPainter& painter, const QRectF& frame) const {
     const QRectF tile = centredSquare(surface.rect(), tileShare * size);
     const QPainterPath shape = roundedPath(tile, cornerShare * tile.width());
     surface.shadow(shape, {.color = RGB::black().color(0.28), .radius = 0.012 * size, .offset = {0, 0.01 * size}});
-    surface.fill(shape, Qt::white);
+    // The scene itself is the tile: any fill under it would show as a fringe around a dark look.
     surface.layer({.clip = {shape}},
                   [&](DrawingSurface& layer) { sceneOf(skin, tile.width()).draw(layer.painter(), tile); });
 }

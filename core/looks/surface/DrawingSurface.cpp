@@ -182,9 +182,11 @@ QImage renderImage(QSizeF size, double scale, const std::function<void(QPainter&
     QImage image = transparentImage(pixels);
     if (image.isNull())
         return image;
-    image.setDevicePixelRatio(scale);
+    // Scaled by hand, because a painter ignores a pixel ratio below 1.
     QPainter painter(&image);
+    painter.scale(scale, scale);
     draw(painter, QRectF({}, size));
     painter.end();
+    image.setDevicePixelRatio(std::max(scale, 1.0));
     return image;
 }

@@ -63,7 +63,9 @@ TEST_F(Looks, AForcedOneIsShownAndGivesTheIconButIsNotChosen) {
     store.applyIcon();
     const QIcon icon = QGuiApplication::windowIcon();
     EXPECT_EQ(icon.pixmap(1024).toImage(), (SkinIcon{.skin = Skin::desert, .size = 512}.image(2)));
-    EXPECT_EQ(icon.pixmap(48).size(), QSize(48, 48));
+    const QImage small = icon.pixmap(48).toImage();
+    EXPECT_EQ(small.size(), QSize(48, 48));
+    EXPECT_THAT(small.pixelColor(24, 41), looksLike(store.shown().ground().color(), 12));
 
     store.pick(Skin::mountain);
     EXPECT_EQ(stored(), "mountain");
