@@ -23,7 +23,7 @@ public:
     // While set, every load has been applied by the time `once` returns.
     static inline bool synchronous = false;
 
-    explicit Loader(QString directory) : m_directory(std::move(directory)) {}
+    explicit Loader(QString directory);
 
     // `work` gets the connection on another thread, so it must hold copies of all else that it uses. `done` gets its
     // result, unless the request was replaced or the store could not be opened.

@@ -30,6 +30,11 @@ MainWindow::MainWindow(Store& store, QSettings& settings, const Clock& clock, Ma
         Windows::center(*this);
     applyAppearance();
     new QShortcut(Qt::CTRL | Qt::Key_W, this, this, &QWidget::close);
+    // The look picker's thumbnails show the person's own day.
+    connect(&m_model, &TodayModel::figureChanged, this, [this] {
+        if (m_model.figure())
+            SkinStore::shared().setFigure(*m_model.figure());
+    });
 }
 
 // The views, also one that waits to be deleted, must not outlive the model.
