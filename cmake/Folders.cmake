@@ -10,5 +10,7 @@ function(velmora_folder target folder)
     velmora_sources(sources ${folder})
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "// Nothing.\n")
     add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    # CMake 3.25 does not run moc again just because a header was added, but it does configure again.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
 endfunction()
