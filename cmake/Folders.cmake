@@ -13,4 +13,6 @@ function(velmora_folder target folder)
     # CMake 3.25 does not run moc again just because a header was added, but it does configure again.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+    # AUTOMOC would otherwise overlook a header that has appeared since it last ran.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()

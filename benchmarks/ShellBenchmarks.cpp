@@ -1,0 +1,66 @@
+// A week in the background must leave the program no larger than its first day did.
+
+#include "Tessary/shell/AppDelegate.h"
+#include "benchmarks/support/StoredYears.h"
+#include "tests/support/FakeDesktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+#include <malloc.h>
+
+namespace {
+
+constexpr Seconds samplePeriod = 5;
+constexpr int samplesPerMinute = 12;
+constexpr int minutesPerDay = 24 * 60;
+constexpr int daysPerWeek = 7;
+
+double heapKilobytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+double openDescriptors() { return static_cast<double>(QDir(u"/proc/self/fd"_s).count()); }
+
+// Round the clock, with a window or a page never seen before every minute.
+void liveOneDay(AppDelegate& delegate, FakeDesktop& desktop, FakeClock& clock) {
+    for (int minute = 0; minute < minutesPerDay; ++minute) {
+        const QString name = QString::number(truncated<qint64>(clock.now()));
+        if (minute % 2 == 0)
+            desktop.show(u"com.microsoft.VSCode"_s, name);
+        else
+            desktop.browse(u"https://example.com/"_s + name, name);
+        for (int sample = 0; sample < samplesPerMinute; ++sample) {
+            clock.advance(samplePeriod);
+            desktop.windows.input = {.keys = 3};
+            emit desktop.windows.activated();
+        }
+        delegate.tick();
+        QCoreApplication::processEvents();
+    }
+}
+
+void weekInTheBackground(benchmark::State& state) {
+    const StoredYears::Copy copy(1);
+    Store store(copy.path());
+    QSettings settings(copy.filePath(u"settings.conf"_s), QSettings::IniFormat);
+    FakeClock clock(StoredYears::now());
+    FakeDesktop desktop;
+    AppDelegate delegate(store, settings, clock, desktop.facilities());
+    delegate.applicationDidFinishLaunching();
+    liveOneDay(delegate, desktop, clock);
+
+    const double heap = heapKilobytes();
+    const double descriptors = openDescriptors();
+    for (auto _ : state) {
+        for (int day = 0; day < daysPerWeek; ++day)
+            liveOneDay(delegate, desktop, clock);
+    }
+    state.counters["heap_growth_kB"] = heapKilobytes() - heap;
+    state.counters["descriptor_growth"] = openDescriptors() - descriptors;
+}
+BENCHMARK(weekInTheBackground)->Iterations(1);
+
+} // namespace

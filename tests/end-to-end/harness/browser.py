@@ -1,0 +1,27 @@
+"""A real Chromium with a profile of its own, showing loopback pages."""
+
+import os
+
+from .web import serve
+
+QUIET = ["--no-first-run", "--disable-gpu", "--disable-quic", "--disable-sync", "--disable-background-networking",
+         "--disable-component-update", "--disable-dev-shm-usage", "--password-store=basic", "--no-proxy-server",
+         "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"]
+
+
+class Chromium:
+    def __init__(self, session, *switches, profile="chromium", language="en"):
+        self.session = session
+        self.language = language
+        self.site = serve(session, lambda path, _: f"<title>{path[1:]}</title>A page".encode())
+        self.command = ["chromium", *QUIET, f"--user-data-dir={session.home / profile}", *switches]
+        if os.geteuid() == 0:
+            self.command.append("--no-sandbox")
+        self.process = None
+
+    def open(self, page, *switches):
+        """Opens a window on a page whose title is `page`, and gives the page's address."""
+        address = f"{self.site}/{page}"
+        process = self.session.spawn(*self.command, "--new-window", *switches, address, env={"LANGUAGE": self.language})
+        self.process = self.process or process
+        return address

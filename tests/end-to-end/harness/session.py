@@ -1,0 +1,82 @@
+"""The home folder, the two buses and the processes of one private desktop."""
+
+import contextlib
+import os
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+import dbus
+
+# No service is started on demand: what a scenario did not start is not there.
+BUS_CONFIGURATION = """<busconfig>
+  <listen>unix:path={socket}</listen>
+  <policy context="default">
+    <allow user="*"/><allow own="*"/><allow send_destination="*"/><allow receive_sender="*"/>
+  </policy>
+</busconfig>"""
+
+
+def wait_for(probe, what, seconds=60):
+    """Gives the probe's first true answer. The limit is only there to end a failing test."""
+    deadline = time.monotonic() + seconds
+    while not (answer := probe()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up waiting for {what}")
+        time.sleep(0.05)
+    return answer
+
+
+def zone_where_hour_is(hour):
+    east = (hour - time.gmtime().tm_hour + 11) % 24 - 11
+    return f"Etc/GMT{-east:+d}"
+
+
+class Session(contextlib.ExitStack):
+    """`hour` is the local hour, so that a scenario neither crosses midnight nor meets the morning line by chance."""
+
+    def __init__(self, hour=15):
+        super().__init__()
+        self.home = Path(self.enter_context(tempfile.TemporaryDirectory(prefix="velmora-", ignore_cleanup_errors=True)))
+        self.runtime = self.home / "run"
+        self.runtime.mkdir(mode=0o700)
+        self.log = self.enter_context(open(self.home / "desktop.log", "w"))
+        self.env = {name: value for name, value in os.environ.items() if name == "PATH" or name.endswith("SAN_OPTIONS")}
+        self.env.update(HOME=str(self.home), XDG_RUNTIME_DIR=str(self.runtime), LANG="C.UTF-8",
+                        TZ=zone_where_hour_is(hour), GSETTINGS_BACKEND="memory")
+        self.bus = self._start_bus("DBUS_SESSION_BUS_ADDRESS", "bus")
+        self.system_bus = self._start_bus("DBUS_SYSTEM_BUS_ADDRESS", "system-bus")
+
+    def spawn(self, *command, env=None, **options):
+        """Starts a program that ends, with its children, when the session does."""
+        options = {"stdin": subprocess.DEVNULL, "stdout": self.log, "stderr": self.log, **options}
+        process = subprocess.Popen(command, env={**self.env, **(env or {})}, start_new_session=True, **options)
+        self.callback(self._end, process)
+        return process
+
+    def run(self, *command):
+        """Runs a program to its end and gives what it printed."""
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=60).stdout
+
+    def _start_bus(self, variable, name):
+        socket = self.runtime / name
+        configuration = self.runtime / f"{name}.conf"
+        configuration.write_text(BUS_CONFIGURATION.format(socket=socket))
+        daemon = self.spawn("dbus-daemon", "--nofork", "--print-address", f"--config-file={configuration}",
+                            stdout=subprocess.PIPE)
+        with daemon.stdout:
+            daemon.stdout.readline()
+        self.env[variable] = f"unix:path={socket}"
+        return self.enter_context(contextlib.closing(dbus.bus.BusConnection(self.env[variable])))
+
+    @staticmethod
+    def _end(process):
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(process.pid, signal.SIGCONT)
+            os.killpg(process.pid, signal.SIGTERM)
+            with contextlib.suppress(subprocess.TimeoutExpired):
+                process.wait(2)
+            os.killpg(process.pid, signal.SIGKILL)
+        process.wait()

@@ -1,0 +1,78 @@
+"""The program under test, its settings and its records."""
+
+import configparser
+import contextlib
+import os
+import sqlite3
+
+from .session import wait_for
+
+SAMPLE_PERIOD = 5
+
+
+class Velmora:
+    """The program is the one that $VELMORA names. It is past its first run unless `onboardingVersion` is set to 0."""
+
+    def __init__(self, session):
+        self.session = session
+        self.program = os.environ["VELMORA"]
+        self.folder = session.home / ".local/share/Tessary"
+        self.database = self.folder / "tessary.sqlite"
+        self.settings_file = session.home / ".config/Tessary/Velmora.conf"
+        self.process = None
+        self.configure(onboardingVersion=1)
+
+    def settings(self):
+        settings = configparser.RawConfigParser()
+        settings.optionxform = str
+        settings.read(self.settings_file)
+        return settings
+
+    def configure(self, group="General", **values):
+        settings = self.settings()
+        settings.read_dict({group: values})
+        self.settings_file.parent.mkdir(parents=True, exist_ok=True)
+        with open(self.settings_file, "w") as file:
+            settings.write(file, space_around_delimiters=False)
+
+    def launch(self):
+        """Starts a copy and gives its process. What it logs goes to the test's output."""
+        return self.session.spawn(self.program, stderr=None)
+
+    def start(self):
+        """Starts the program and waits until it is under way."""
+        before = self._running_since()
+        self.process = self.launch()
+        wait_for(lambda: self._running_since() != before, "the launch")
+        return self
+
+    def quit(self):
+        self.process.terminate()
+        status = self.process.wait(60)
+        assert status == 0, f"the program ended with status {status}"
+
+    def query(self, sql, *values):
+        with contextlib.closing(sqlite3.connect(self.database, timeout=30)) as connection, connection:
+            connection.row_factory = sqlite3.Row
+            return [dict(row) for row in connection.execute(sql, values)]
+
+    def spans(self, **columns):
+        """The stored spans with these values, oldest first."""
+        conditions = "".join(f" AND {name} IS ?" for name in columns)
+        return self.query(f"SELECT * FROM spans WHERE 1{conditions} ORDER BY id", *columns.values())
+
+    def wait_for_span(self, after=0, **columns):
+        """Gives the first span with these values that begins at `after` or later."""
+        try:
+            return wait_for(lambda: next((span for span in self.spans(**columns) if span["start"] >= after), None),
+                            f"a span with {columns}")
+        except AssertionError as failure:
+            raise AssertionError(f"{failure} among {self.spans()[-20:]}") from None
+
+    def has_on_disk(self, text):
+        """Whether the text is anywhere in the program's files, free pages and the journal included."""
+        files = [*self.folder.rglob("*"), *self.settings_file.parent.rglob("*")]
+        return any(text.encode() in file.read_bytes() for file in files if file.is_file())
+
+    def _running_since(self):
+        return self.settings().get("General", "runningSince", fallback=None)

@@ -1,0 +1,55 @@
+"""An X server with a window manager, and a person's hands."""
+
+import os
+
+from .session import wait_for
+
+
+class X11Screen:
+    def __init__(self, session):
+        self.session = session
+        reading, writing = os.pipe()
+        self.server = session.spawn("Xvfb", "-displayfd", str(writing), "-noreset", "-nolisten", "tcp", "-screen", "0",
+                                    "1400x900x24", pass_fds=[writing])
+        os.close(writing)
+        with open(reading) as display:
+            session.env["DISPLAY"] = ":" + display.readline().strip()
+        ready = session.runtime / "openbox-ready"
+        session.spawn("openbox", "--startup", f"touch {ready}")
+        wait_for(ready.exists, "the window manager")
+
+    def windows(self):
+        """The titles by window id."""
+        rows = (line.split(None, 3) for line in self.session.run("wmctrl", "-l").splitlines())
+        return {str(int(row[0], 16)): row[3] if len(row) > 3 else "" for row in rows}
+
+    def find(self, title):
+        """Waits for a window whose title begins so, and gives its id."""
+        return wait_for(lambda: next((id for id, text in self.windows().items() if text.startswith(title)), None),
+                        f"a window titled {title!r}")
+
+    def activate(self, title):
+        window = self.find(title)
+        wait_for(lambda: self.xdotool("windowactivate", window, "getactivewindow") == window, f"{title!r} in front")
+        return window
+
+    def close(self, title):
+        window = self.find(title)
+        self.session.run("wmctrl", "-i", "-c", window)
+        wait_for(lambda: window not in self.windows(), f"{title!r} to close")
+
+    def open_terminal(self, title):
+        terminal = self.session.spawn("xterm", "-T", title, "-e", "cat")
+        self.activate(title)
+        return terminal
+
+    def start_tray(self):
+        """An XEmbed tray in the top left corner."""
+        self.session.spawn("trayer", "--edge", "top", "--align", "left", "--widthtype", "request", "--height", "24")
+
+    def click_tray_icon(self):
+        wait_for(lambda: '"Velmora")' in self.session.run("xwininfo", "-tree", "-name", "panel"), "the tray icon")
+        self.xdotool("mousemove", "12", "12", "click", "1")
+
+    def xdotool(self, *arguments):
+        return self.session.run("xdotool", *arguments).strip()

@@ -1,0 +1,45 @@
+"""A real Chromium's front tab, and what must never be kept of it."""
+
+import signal
+import time
+
+from harness import Chromium, Scenario, start_accessibility_bus, wait_for
+
+CHROMIUM = "org.chromium.Chromium"
+
+
+class Browsing(Scenario):
+    def test_pages_are_recorded_and_private_windows_are_not_in_any_language(self):
+        start_accessibility_bus(self.session)
+        self.velmora.start()
+        browser = Chromium(self.session, language="ja")
+        address = browser.open("daily-news")
+        self.screen.activate("daily-news")
+        page = self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address, domain="127.0.0.1")
+        self.assertTrue(page["title"].startswith("daily-news"))
+
+        browser.open("surprise-present", "--incognito")
+        self.screen.activate("surprise-present")
+        self.velmora.wait_for_span(bundle_id=CHROMIUM, domain="·incognito", title=None, url=None)
+        returned = time.time()
+        self.screen.activate("daily-news")
+        self.velmora.wait_for_span(after=returned, url=address)
+
+        # The browser hangs: its span goes on, and other windows are recorded as ever.
+        browser.process.send_signal(signal.SIGSTOP)
+        hung = time.time()
+        wait_for(lambda: self.velmora.spans(url=address)[-1]["end"] > hung, "the hung browser's span to grow")
+        self.screen.open_terminal("notes")
+        self.velmora.wait_for_span(title="notes")
+
+        self.velmora.quit()
+        self.assertTrue(self.velmora.has_on_disk("daily-news"))
+        self.assertFalse(self.velmora.has_on_disk("surprise-present"))
+
+    def test_a_browser_that_cannot_be_asked_gives_no_title(self):
+        start_accessibility_bus(self.session, enabled=False)
+        Chromium(self.session).open("surprise-present", "--incognito")
+        self.screen.activate("surprise-present")
+        self.velmora.start().wait_for_span(bundle_id=CHROMIUM, title=None, url=None, domain=None)
+        self.velmora.quit()
+        self.assertFalse(self.velmora.has_on_disk("surprise-present"))
