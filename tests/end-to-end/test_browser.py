@@ -25,6 +25,16 @@ class Browsing(Scenario):
         self.screen.activate("daily-news")
         self.velmora.wait_for_span(after=returned, url=address)
 
+        # Two windows with one title cannot be told apart, so both count as private.
+        ordinary = self.screen.find("daily-news")
+        browser.open("daily-news", "--incognito")
+        twin = wait_for(lambda: {id for id, title in self.screen.windows().items() if title == page["title"]} - {ordinary},
+                        "the private twin").pop()
+        self.velmora.wait_for_span(after=returned, domain="·incognito")
+        returned = time.time()
+        self.session.run("wmctrl", "-i", "-c", twin)
+        self.velmora.wait_for_span(after=returned, url=address)
+
         # The browser hangs: its span goes on, and other windows are recorded as ever.
         browser.process.send_signal(signal.SIGSTOP)
         hung = time.time()
