@@ -12,6 +12,8 @@ namespace {
 
 // The painter's own scaling skips pixels, which shows when a large icon is drawn small.
 QPixmap fitted(const QPixmap& source, const QSize& pixels, double radius) {
+    if (source.size() == pixels && radius == 0)
+        return source;
     const QString key =
         u"picture %1 %2 %3 %4"_s.arg(source.cacheKey()).arg(pixels.width()).arg(pixels.height()).arg(radius);
     QPixmap result;

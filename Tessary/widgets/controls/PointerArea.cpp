@@ -13,6 +13,8 @@ public:
 
     void configure(const View& content, const PointerHandlers& handlers) {
         m_handlers = handlers;
+        if (cursor().shape() != handlers.cursor)
+            setCursor(handlers.cursor);
         stage().show(content);
     }
 

@@ -10,6 +10,7 @@ struct PointerHandlers {
     // From the press on, so a click is a drag of no length.
     std::function<void(QPointF from, QPointF to, QSizeF size)> dragged;
     std::function<void(QPointF from, QPointF to, QSizeF size)> dragEnded;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
 };
 
 // Content that follows the pointer, for read-outs and selections on drawings.

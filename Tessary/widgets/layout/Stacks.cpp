@@ -193,6 +193,16 @@ private:
 
 } // namespace
 
+void appendUnlessEmpty(Views& all, const View& view) {
+    if (view)
+        all.push_back(view);
+}
+
+void appendUnlessEmpty(Views& all, const Views& views) {
+    for (const View& view : views)
+        appendUnlessEmpty(all, view);
+}
+
 View Row::make(const StackOptions& options, Views children) {
     return View(std::make_shared<RowNode>(options, std::move(children)));
 }

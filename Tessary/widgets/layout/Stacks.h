@@ -8,14 +8,14 @@ struct StackOptions {
     Qt::Alignment align = {};
 };
 
+void appendUnlessEmpty(Views& all, const View& view);
+void appendUnlessEmpty(Views& all, const Views& views);
+
 // Any mix of views and lists of views as one list, without the empty ones.
 template <class... Children>
 Views flattened(const Children&... children) {
     Views all;
-    [[maybe_unused]] const auto add = [&](const Views& views) {
-        std::ranges::copy_if(views, std::back_inserter(all), [](const View& view) { return bool(view); });
-    };
-    (add(Views{children}), ...);
+    (appendUnlessEmpty(all, children), ...);
     return all;
 }
 

@@ -47,6 +47,7 @@ public:
     bool missesViewport() const;
 
     // For views that are being placed.
+    QWidget& owner() const { return m_owner; }
     Environment& environment() { return m_environment; }
     void addPainting(const QRectF& rect, Painting painting);
     void addLabel(const QRectF& rect, const QString& label, bool isGraphic = false);
