@@ -16,3 +16,11 @@ OptionalText CommandLine::after(const QString& word) const {
     const auto found = operands(word, 1);
     return found ? OptionalText(found->first()) : std::nullopt;
 }
+
+OptionalText CommandLine::afterPrefix(const QString& prefix) const {
+    for (const QString& argument : m_arguments) {
+        if (argument.startsWith(prefix))
+            return argument.mid(prefix.size());
+    }
+    return {};
+}

@@ -13,6 +13,8 @@ public:
     std::optional<QStringList> operands(const QString& word, int count) const;
     // The same for one argument.
     OptionalText after(const QString& word) const;
+    // The rest of the first argument that begins with the prefix.
+    OptionalText afterPrefix(const QString& prefix) const;
 
 private:
     QStringList m_arguments;

@@ -18,7 +18,7 @@ std::span<const Switch> Switch::all() {
 
         {u"--types-dump"_s, SelfTests::typesDump},
 
-        // {u"--render-selftest"_s, SelfTests::render, 1},
+        {u"--render-selftest"_s, SelfTests::render, 1},
 
         {u"--backfill-probe"_s, SelfTests::backfillProbe, 1},
         {u"--import-timing"_s, SelfTests::importTiming},

@@ -1,0 +1,150 @@
+#include "Tessary/main-window-views/MainView.h"
+
+#include "Tessary/looks/SkinPicker.h"
+#include "Tessary/looks/SkinStore.h"
+#include "Tessary/main-window-model/TodayModel.h"
+#include "Tessary/main-window-views/day/DayPane.h"
+#include "Tessary/main-window-views/frame/LensBar.h"
+#include "Tessary/main-window-views/frame/Sidebar.h"
+#include "Tessary/main-window-views/frame/Toolbar.h"
+#include "Tessary/main-window-views/stretches/TimelinePane.h"
+#include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/panels/Popover.h"
+#include "core/looks/SkinBackdrop.h"
+#include "core/records/base/NotificationCenter.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Tab = TodayModel::Tab;
+
+constexpr double narrowestSidebar = 230;
+constexpr double widestSidebar = 340;
+constexpr double narrowestDetail = 720;
+constexpr double dividerGrip = 3;
+constexpr int lookCardWidth = 176;
+constexpr int lookInset = 20;
+
+} // namespace
+
+MainView::MainView(TodayModel& model, SkinStore& skins, QWidget* parent)
+    : ViewHost(parent), m_model(model), m_skins(skins), m_ink(skins.shown()),
+      m_sidebar(new Sidebar(model, m_ink, this)) {
+    showPane();
+    showTitle();
+    showLook();
+    loadRules();
+    m_sidebar->setFocus();
+
+    connect(&model, &TodayModel::tabChanged, this, &MainView::showPane);
+    connect(&model, &TodayModel::placeChanged, this, &MainView::showTitle);
+    for (const auto signal : {&TodayModel::placeChanged, &TodayModel::sourcesChanged, &TodayModel::patternsChanged,
+                              &TodayModel::detailChanged})
+        connect(&model, signal, this, &ViewHost::refresh);
+    connect(&skins, &SkinStore::changed, this, &MainView::showLook);
+    connect(&NotificationCenter::shared(), &NotificationCenter::VelmoraRulesChanged, this, [this] {
+        loadRules();
+        m_model.reload(true);
+    });
+
+    connect(&m_minute, &QTimer::timeout, this, &MainView::tick);
+    m_minute.start(1min);
+}
+
+void MainView::setStatusMenu(MenuBuilder menu) {
+    m_statusMenu = std::move(menu);
+    refresh();
+}
+
+void MainView::tick() {
+    refresh();
+    m_sidebar->refresh();
+    if (m_model.tab() != Tab::month && m_model.tab() != Tab::patterns && m_model.selected() >= m_model.today())
+        m_model.reload(false);
+}
+
+View MainView::body() {
+    const auto columns = [this, detail = detailColumn()](double width) {
+        const double widest = clamped(width - narrowestDetail, narrowestSidebar, widestSidebar);
+        const double sidebarWidth = clamped(m_sidebarWidth, narrowestSidebar, widest);
+        return Row{{}, Embed(m_sidebar).width(sidebarWidth), detail}.overlay(divider(sidebarWidth), Qt::AlignLeft);
+    };
+    return WithWidth(columns, true).background(Fill(SkinBackdrop::top(m_ink.skin)));
+}
+
+View MainView::detailColumn() {
+    const Toolbar toolbar(m_model, m_ink,
+                          {.paused = m_rules.isPaused(m_model.clock().now()),
+                           .paneItem = m_pane ? m_pane->toolbarItem() : View(),
+                           .chooseLook = [this] { chooseLook(); },
+                           .statusMenu = m_statusMenu});
+    return Column{{},
+                  toolbar,
+                  m_model.tab() == Tab::patterns ? View() : LensBar(m_model, m_ink).id(u"lenses"_s),
+                  Embed(m_pane).scheme({.dark = m_ink.dark(), .accent = m_ink.run()})}
+        .frame({.minWidth = 0, .maxWidth = unlimited});
+}
+
+View MainView::divider(double sidebarWidth) {
+    // The divider follows the pointer, so each move is measured from where it is now.
+    const auto drag = [this, sidebarWidth](QPointF from, QPointF to, QSizeF) {
+        m_sidebarWidth = sidebarWidth + std::round(to.x() - from.x());
+    };
+    return PointerArea(Hairline(m_ink.skin.title().color(0.09), Qt::Vertical).padding(dividerGrip, 0),
+                       {.dragged = drag, .cursor = Qt::SplitHCursor})
+        .padding({.left = sidebarWidth - dividerGrip - 1});
+}
+
+Pane* MainView::makePane() const {
+    switch (m_model.tab()) {
+    case Tab::day: return new DayPane(m_model, m_ink);
+    case Tab::timeline: return new TimelinePane(m_model, m_ink);
+    case Tab::month:
+    case Tab::patterns:
+    case Tab::apps:
+    case Tab::websites:
+    case Tab::devices: break;
+    }
+    return nullptr;
+}
+
+void MainView::showPane() {
+    if (m_pane) {
+        if (m_pane->isAncestorOf(focusWidget()))
+            m_sidebar->setFocus();
+        // A link inside the pane may be what changed the tab.
+        m_model.disconnect(m_pane);
+        m_pane->hide();
+        m_pane->deleteLater();
+    }
+    m_pane = makePane();
+    if (m_pane)
+        m_pane->setParent(this);
+    refresh();
+}
+
+void MainView::showTitle() { window()->setWindowTitle(Toolbar::title(m_model)); }
+
+void MainView::showLook() {
+    m_ink = Ink(m_skins.shown());
+    setPalette(Scheme{.dark = m_ink.skin.darkSky(), .accent = m_ink.run()}.palette());
+    m_sidebar->setInk(m_ink);
+    if (m_pane)
+        m_pane->setInk(m_ink);
+    refresh();
+}
+
+void MainView::loadRules() {
+    m_rules = TrackingRules::load(m_model.store());
+    m_sidebar->setPausedUntil(m_rules.pausedUntil);
+    refresh();
+}
+
+void MainView::chooseLook() {
+    auto* picker = new SkinPicker(m_skins, lookCardWidth, [this] {
+        if (auto* popover = findChild<Popover*>())
+            popover->close();
+    });
+    new Popover(*this, stage().anchor(Toolbar::lookButtonID).value_or(QRectF()).toRect(), picker, lookInset);
+}

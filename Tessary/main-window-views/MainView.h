@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Tessary/widgets/view/ViewHost.h"
+#include "core/looks/Ink.h"
+#include "core/records/privacy/TrackingRules.h"
+
+#include <QTimer>
+
+class Pane;
+class Sidebar;
+class SkinStore;
+class TodayModel;
+
+// All that the main window shows: the sidebar, and beside it the toolbar, the lens bar and the pane of the current tab.
+class MainView : public ViewHost {
+    Q_OBJECT
+
+public:
+    static constexpr QSize usualSize{1180, 780};
+
+    MainView(TodayModel& model, SkinStore& skins, QWidget* parent = nullptr);
+
+    void setStatusMenu(MenuBuilder menu);
+
+    // What happens once a minute: today follows the clock, and a pause that has run out stops showing.
+    void tick();
+
+protected:
+    View body() override;
+
+private:
+    View detailColumn();
+    View divider(double sidebarWidth);
+    Pane* makePane() const;
+
+    void showPane();
+    void showTitle();
+    void showLook();
+    void loadRules();
+    void chooseLook();
+
+    TodayModel& m_model;
+    SkinStore& m_skins;
+    Ink m_ink;
+    TrackingRules m_rules;
+    MenuBuilder m_statusMenu;
+    double m_sidebarWidth = 264;
+    Sidebar* m_sidebar;
+    Pane* m_pane = nullptr;
+    QTimer m_minute;
+};

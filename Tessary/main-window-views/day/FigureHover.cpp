@@ -1,0 +1,73 @@
+#include "Tessary/main-window-views/day/FigureHover.h"
+
+#include "Tessary/main-window-lists/common/InstrumentSheet.h"
+#include "Tessary/widgets/Kit.h"
+#include "core/looks/SkinBackdrop.h"
+#include "core/looks/drawings/SceneView.h"
+#include "core/records/text/L.h"
+
+namespace {
+
+using Scene = std::shared_ptr<const SceneView>;
+
+constexpr double labelTop = 106;
+constexpr double lineTop = 130;
+constexpr double edgeMargin = 8;
+// The time ruler just under the baseline still belongs to the day.
+constexpr double rulerDepth = 34;
+constexpr double faintestLevel = 0.05;
+
+double hourAt(const SceneView& scene, double x, double width) {
+    const double left = SceneView::edge(width, scene.inset);
+    return (x - left) / (width - 2 * left) * 24;
+}
+
+bool isOnDay(const SceneView& scene, QPointF point, QSizeF size) {
+    return point.y() < size.height() - scene.floor + rulerDepth;
+}
+
+View readOut(const SceneView& scene, double x, double width) {
+    const double hour = hourAt(scene, x, width);
+    if (!(hour >= 0 && hour < scene.f.day.until))
+        return {};
+    const View label = Text(FigureHover::read(scene.f, hour),
+                            {.size = 12, .weight = QFont::Medium, .color = SkinBackdrop::top(scene.t)})
+                           .padding(10, 5)
+                           .background(Capsule(scene.t.title().color()));
+    const double labelWidth = label.extent().ideal;
+    const double left =
+        clamped(std::round(x - labelWidth / 2), edgeMargin, std::max(width - labelWidth - edgeMargin, edgeMargin));
+    return Hairline(scene.t.title().color(0.45), Qt::Vertical)
+        .padding({.left = std::floor(x), .top = lineTop, .bottom = scene.floor})
+        .fill(Qt::AlignLeft)
+        .overlay(label.padding({.left = left, .top = labelTop, .right = edgeMargin}), Qt::AlignLeft | Qt::AlignTop);
+}
+
+View hoverLayer(const View& content, const Scene& scene, const std::function<void(double)>& open) {
+    const auto clicked = [=](QPointF point, QSizeF size) {
+        const double hour = hourAt(*scene, point.x(), size.width());
+        if (isOnDay(*scene, point, size) && hour >= 0 && hour < 24)
+            open(hour);
+    };
+    return Local<std::optional<double>>([=](const Binding<std::optional<double>>& at) {
+        const auto moved = [=](std::optional<QPointF> point, QSizeF size) {
+            at.set(point && isOnDay(*scene, *point, size) ? std::optional(point->x()) : std::nullopt);
+        };
+        const WithWidth shown([scene, x = at.value](double width) { return x ? readOut(*scene, *x, width) : View(); },
+                              true);
+        return PointerArea(content.overlay(shown), {.moved = moved, .clicked = clicked});
+    });
+}
+
+} // namespace
+
+FigureHover::FigureHover(const View& content, const Scene& scene, const std::function<void(double)>& open)
+    : View(hoverLayer(content, scene, open)) {}
+
+QString FigureHover::read(const FigureSet& figure, double hour) {
+    const auto slot = static_cast<std::size_t>(std::clamp(truncated(hour * DayCurve::binsPerHour), 0, DayCurve::n - 1));
+    const QString time = InstrumentSheet::clock24(hour * secondsPerHour) + u"  "_s;
+    if (const OptionalText& name = figure.tops.at(slot); name && figure.day.levels.at(slot) > faintestLevel)
+        return time + *name;
+    return time + (figure.day.sleeping(hour) ? L("Asleep") : L("Away from screens"));
+}
