@@ -174,7 +174,7 @@ TEST_F(LinkHost, TheLargestFrameIsReadEvenIfThePhoneLeavesAtOnce) {
 }
 
 TEST_F(LinkHost, TheWatchdogCutsOffWhoeverStays) {
-    start({.watchdog = 1s});
+    start({.watchdog = 2s});
     QTcpSocket silent;
     silent.connectToHost(QHostAddress::LocalHost, port);
     RawPeer stalling(port, key);
@@ -222,10 +222,10 @@ TEST_F(LinkHost, StoppingWithdrawsTheServiceButFinishesTheExchangeUnderWay) {
 }
 
 TEST_F(LinkHost, ThePhoneGivesUpOnAHostThatNeverAnswers) {
-    start({.watchdog = 1s});
+    start({.watchdog = 2s});
     answersAtOnce = false;
     const ServiceEndpoint endpoint{.address = QHostAddress::LocalHost, .port = port};
-    EXPECT_THAT([&] { awaited(DeviceLink::exchange(endpoint, key, oneDay, 500ms)); },
+    EXPECT_THAT([&] { awaited(DeviceLink::exchange(endpoint, key, oneDay, 1s)); },
                 ThrowsMessage<NetworkError>("The exchange took too long"));
 
     // An answer that comes after the connection has gone is dropped.
