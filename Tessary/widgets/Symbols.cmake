@@ -1,6 +1,6 @@
 # Every symbol that the views name, and the Bootstrap icon that draws it.
 set(symbols
-    app.dashed=app
+    app.dashed=box
     calendar=calendar3
     chart.bar.xaxis=bar-chart-line
     checkmark=check2

@@ -32,6 +32,18 @@ namespace {
 
 constexpr double inset = 10;
 
+// Lies over the end of the list, so that rows sink into the sky instead of being cut off above the landscape.
+struct Haze {
+    static constexpr double height = 20;
+
+    QColor sky;
+
+    void draw(QPainter& painter, const QRectF& frame) const {
+        painter.fillRect(
+            frame, verticalGradient(frame.top(), frame.bottom(), QColor(sky.red(), sky.green(), sky.blue(), 0), sky));
+    }
+};
+
 QString entryID(QChar kind, Seconds start) { return kind + QString::number(truncated<qint64>(start)); }
 
 } // namespace
@@ -67,12 +79,14 @@ void Sidebar::updateLandscape() {
 }
 
 View Sidebar::body() {
+    const QColor sky = SkinBackdrop::top(m_ink.skin);
+    const ScrollView days({.indicators = false, .takesKeys = false},
+                          list().padding({.left = inset, .right = inset, .bottom = Haze::height}));
     return Column{{},
                   SidebarEntries::patterns(m_model, m_ink).padding({.left = inset, .top = 8, .right = inset}),
-                  ScrollView({.indicators = false, .takesKeys = false},
-                             list().padding({.left = inset, .right = inset, .bottom = 20})),
+                  days.overlay(CachedDrawing(std::make_shared<const Haze>(sky)).height(Haze::height), Qt::AlignBottom),
                   ground()}
-        .background(Fill(SkinBackdrop::top(m_ink.skin)));
+        .background(Fill(sky));
 }
 
 View Sidebar::list() const {
