@@ -13,6 +13,7 @@ struct FrontWindow {
     QString appID; // The X11 window class or the Wayland app id; see `Applications::identify`.
     QString title;
     std::optional<qint64> pid = {}; // Some compositors do not tell.
+    quint64 id = 0;                 // Tells the open windows apart; 0 where they cannot be.
 
     bool operator==(const FrontWindow&) const = default;
 };

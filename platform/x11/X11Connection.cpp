@@ -30,8 +30,11 @@ xcb_atom_t X11Connection::atom(const QByteArray& name) const {
     return reply ? reply->atom : xcb_atom_t{XCB_NONE};
 }
 
-X11Connection::Property X11Connection::property(xcb_window_t window, xcb_atom_t name) const {
-    const auto cookie = xcb_get_property(get(), 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, longestPropertyInWords);
+xcb_get_property_cookie_t X11Connection::request(xcb_window_t window, xcb_atom_t name) const {
+    return xcb_get_property(get(), 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, longestPropertyInWords);
+}
+
+X11Connection::Property X11Connection::reply(xcb_get_property_cookie_t cookie) const {
     const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(get(), cookie, nullptr));
     if (!reply)
         return {};
@@ -39,15 +42,14 @@ X11Connection::Property X11Connection::property(xcb_window_t window, xcb_atom_t 
     return {reply->type, QByteArray(value, xcb_get_property_value_length(reply.get()))};
 }
 
-std::vector<uint32_t> X11Connection::numbers(xcb_window_t window, xcb_atom_t name) const {
-    const QByteArray bytes = property(window, name).bytes;
+std::vector<uint32_t> X11Connection::Property::numbers() const {
     std::vector<uint32_t> values(static_cast<std::size_t>(bytes.size()) / sizeof(uint32_t));
     if (!values.empty())
         std::memcpy(values.data(), bytes.constData(), values.size() * sizeof(uint32_t));
     return values;
 }
 
-std::optional<uint32_t> X11Connection::number(xcb_window_t window, xcb_atom_t name) const {
-    const auto values = numbers(window, name);
+std::optional<uint32_t> X11Connection::Property::number() const {
+    const auto values = numbers();
     return values.empty() ? std::nullopt : std::optional(values.front());
 }

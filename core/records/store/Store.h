@@ -80,6 +80,9 @@ public:
     // Makes several writes one: all are kept if `work` returns true, and none otherwise.
     [[nodiscard]] bool transaction(const std::function<bool()>& work) { return m_db.transaction(work); }
 
+    // Empties the cache of pages, which otherwise fills up over days.
+    void releaseMemory() const { m_db.exec("PRAGMA shrink_memory"); }
+
     OptionalText meta(const QString& key) const;
     bool setMeta(const QString& key, const QString& value);
 
