@@ -1,0 +1,32 @@
+#include "Tessary/main-window-lists/charts/Readouts.h"
+
+#include "Tessary/widgets/content/Text.h"
+#include "Tessary/widgets/layout/Stacks.h"
+#include "core/records/base/Text.h"
+
+namespace {
+
+View bigReadoutOf(Seconds seconds, const Ink& ink, double size) {
+    const auto figures = [&](const QString& text) {
+        return Text(text, {.size = size, .weight = QFont::Light, .color = ink.ink()});
+    };
+    const auto unit = [&](const QString& text) { return Text(text, {.size = 0.38 * size, .color = ink.sub()}); };
+    const StackOptions line{.spacing = 2, .align = Qt::AlignBaseline};
+
+    const qint64 minutes = std::max<qint64>(floored<qint64>(seconds / secondsPerMinute), seconds > 0 ? 1 : 0);
+    if (minutes < 60)
+        return Row{line, figures(QString::number(minutes)), unit(u"m"_s)};
+    return Row{line, figures(QString::number(minutes / 60)), unit(u"h"_s).padding({.right = 6}),
+               figures(QString::asprintf("%02lld", minutes % 60)), unit(u"m"_s)};
+}
+
+} // namespace
+
+BigReadout::BigReadout(Seconds seconds, const Ink& ink, double size) : View(bigReadoutOf(seconds, ink, size).fixed()) {}
+
+// The inspector is too narrow for a sentence, so a long value takes a second line rather than lose its end.
+ReadoutRow::ReadoutRow(const QString& label, const QString& value, const Ink& ink)
+    : View(Row{{.align = Qt::AlignBaseline},
+               Text(label, {.size = 11, .color = ink.sub()}),
+               Spacer{8},
+               Text(value, {.size = 11.5, .color = ink.skin.ink().color(0.9), .lines = 2, .align = Qt::AlignRight})}) {}

@@ -1,0 +1,134 @@
+#include "Tessary/main-window-lists/items/ItemsPane.h"
+
+#include "Tessary/main-window-lists/items/views/ItemInspector.h"
+#include "Tessary/main-window-lists/items/views/ListColumn.h"
+#include "Tessary/main-window-lists/items/views/SummaryInspector.h"
+#include "Tessary/main-window-model/TodayModel.h"
+#include "Tessary/widgets/Kit.h"
+#include "core/looks/SkinBackdrop.h"
+#include "core/records/text/L.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+double inspectorWidth(double paneWidth) { return paneWidth < 860 ? 236 : 288; }
+
+// A picked row that the search hides counts as none.
+View inspector(const Listing& list) {
+    const auto picked = std::ranges::find(list.rows, list.state.picked, &ItemRow::id);
+    const View content = picked == list.rows.end() ? View(SummaryInspector(list)) : ItemInspector(list, *picked);
+    return ScrollView({}, content.fillWidth().padding(18)).background(Fill(list.ink.face()));
+}
+
+} // namespace
+
+ItemsPane::ItemsPane(TodayModel& model, const Ink& ink, ListServices services)
+    : Pane(model, ink), m_services(std::move(services)) {
+    setFocusPolicy(Qt::StrongFocus);
+    followTab();
+    connect(&model, &TodayModel::tabChanged, this, &ItemsPane::followTab);
+    connect(&model, &TodayModel::rangeChanged, this, &ItemsPane::clearSpan);
+    connect(&model, &TodayModel::selectedChanged, this, &ItemsPane::clearSpan);
+    connect(&model, &TodayModel::detailChanged, this, [this] {
+        m_index.reset();
+        refresh();
+    });
+}
+
+View ItemsPane::toolbarItem() {
+    if (!index() || index()->isEmpty())
+        return {};
+    const auto search = [this](const QString& text) {
+        m_state.query = text;
+        refresh();
+    };
+    return SearchField(m_state.query, search, kind() == Kind::websites ? L("Search sites and pages") : L("Search"));
+}
+
+View ItemsPane::body() { return content().fill().background(Drawing::of(SkinBackdrop{ink().skin})); }
+
+void ItemsPane::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Down: moveSelection(1); break;
+    case Qt::Key_Up: moveSelection(-1); break;
+    case Qt::Key_Escape:
+        m_state.picked.reset();
+        clearSpan();
+        break;
+    default: Pane::keyPressEvent(event);
+    }
+}
+
+ItemsPane::Kind ItemsPane::kind() const {
+    switch (model().tab()) {
+    case TodayModel::Tab::websites: return Kind::websites;
+    case TodayModel::Tab::devices: return Kind::devices;
+    default: return Kind::apps;
+    }
+}
+
+const std::shared_ptr<const ItemIndex>& ItemsPane::index() {
+    if (!m_index && model().detail())
+        m_index = std::make_shared<ItemIndex>(kind(), *model().detail(), model().calendar());
+    return m_index;
+}
+
+std::shared_ptr<const Listing> ItemsPane::listing() {
+    return std::make_shared<Listing>(index(), m_state, model(), m_services.rules, ink());
+}
+
+View ItemsPane::content() {
+    if (!index())
+        return Spinner();
+    return index()->isEmpty() ? emptyState() : columns();
+}
+
+View ItemsPane::emptyState() const {
+    switch (kind()) {
+    case Kind::apps: break;
+    case Kind::websites:
+        return EmptyState(
+            L("No websites yet"), u"globe"_s,
+            L("Allow Velmora to read the address of the tab in front, once per browser. Private windows are left out."),
+            Button(L("Open Tracking Settings…"), m_services.openTrackingSettings));
+    case Kind::devices:
+        return EmptyState(
+            L("No other devices"), u"iphone"_s,
+            L("Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources."));
+    }
+    return EmptyState(L("Nothing recorded"), u"square.grid.2x2"_s, L("Apps show up here as you use this Mac."));
+}
+
+View ItemsPane::columns() {
+    const std::shared_ptr<const Listing> list = listing();
+    if (std::exchange(m_picksFirst, false))
+        m_state.move(1, list->sections);
+
+    // Each tab's list starts at its top.
+    const View column = ListColumn(list, [this] { setFocus(); }).id(rawValue(model().tab()));
+    const View rule = Hairline(ink().hair(), Qt::Vertical);
+    const View details = inspector(*list);
+    return WithWidth([=](double width) { return Row{{}, column, rule, details.width(inspectorWidth(width))}; }, true);
+}
+
+void ItemsPane::followTab() {
+    m_index.reset();
+    m_state.setFilter(model().typeFocus());
+    model().setTypeFocus({});
+    m_state.picked.reset();
+    clearSpan();
+}
+
+void ItemsPane::clearSpan() {
+    m_state.clearSpan();
+    refresh();
+}
+
+void ItemsPane::moveSelection(int step) {
+    if (!index())
+        return;
+    m_state.move(step, listing()->sections);
+    if (m_state.picked)
+        reveal(*m_state.picked, ScrollAnchor::center);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Tessary/main-window-lists/common/Pane.h"
+#include "Tessary/main-window-lists/items/rows/ListState.h"
+
+class ItemIndex;
+class RulesKeeper;
+struct Listing;
+
+// What the lists need of the application around the window.
+struct ListServices {
+    RulesKeeper& rules;
+    // Opens the settings window on its tracking tab.
+    Action openTrackingSettings;
+};
+
+// The applications, websites and devices tabs: a list beside its inspector. One pane serves all three and follows the
+// model's tab, so the search text stays when the person moves between them.
+class ItemsPane : public Pane {
+public:
+    using Kind = ListKind;
+
+    // For the render self-test: a list picks its first row when it appears.
+    static inline bool pickFirst = false;
+
+    ItemsPane(TodayModel& model, const Ink& ink, ListServices services);
+
+    View toolbarItem() override;
+
+protected:
+    View body() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Kind kind() const;
+    // None while the period is loading.
+    const std::shared_ptr<const ItemIndex>& index();
+    std::shared_ptr<const Listing> listing();
+
+    View content();
+    View emptyState() const;
+    View columns();
+
+    void followTab();
+    void clearSpan();
+    void moveSelection(int step);
+
+    ListServices m_services;
+    ListState m_state;
+    std::shared_ptr<const ItemIndex> m_index;
+    bool m_picksFirst = pickFirst;
+};

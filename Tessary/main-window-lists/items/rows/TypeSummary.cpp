@@ -1,0 +1,37 @@
+#include "Tessary/main-window-lists/items/rows/TypeSummary.h"
+
+#include "core/findings/TypeReport.h"
+#include "core/records/text/L.h"
+
+namespace {
+
+constexpr Seconds shortestLine = 30;
+constexpr Seconds smallestChange = 5 * secondsPerMinute;
+
+QString changeText(const Section& section, const std::vector<Detail::TypeTotal>& before) {
+    Seconds change = section.seconds;
+    for (const auto& [tag, seconds] : before)
+        change -= tag == section.tag ? seconds : 0;
+    return std::abs(change) < smallestChange ? u"·"_s : TypeReport::signedHm(change);
+}
+
+} // namespace
+
+TypeSummary::TypeSummary(const Sections& sections, const std::vector<Detail::TypeTotal>& before) {
+    Seconds total = 0;
+    for (const Section& section : sections)
+        total += section.seconds;
+
+    for (const Section& section : sections) {
+        if (section.seconds < shortestLine)
+            continue;
+        const double share = section.seconds / total;
+        lines.push_back(
+            {section.tag, section.seconds, share, before.empty() ? percentText(share) : changeText(section, before)});
+    }
+
+    if (const auto first = std::ranges::find_if(lines, tellable, &Line::tag); first != lines.end())
+        headline = L("Most of it went to %1$@ (%2$d%%).", label(first->tag), rounded(first->share * 100));
+}
+
+QString percentText(double share) { return QString::number(rounded(share * 100)) + u'%'; }

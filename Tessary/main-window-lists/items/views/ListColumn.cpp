@@ -1,0 +1,189 @@
+#include "Tessary/main-window-lists/items/views/ListColumn.h"
+
+#include "Tessary/main-window-lists/charts/Readouts.h"
+#include "Tessary/main-window-lists/charts/Tracks.h"
+#include "Tessary/main-window-lists/charts/UseSentence.h"
+#include "Tessary/main-window-lists/common/InstrumentSheet.h"
+#include "Tessary/main-window-lists/common/Swatch.h"
+#include "Tessary/main-window-lists/items/rows/TypeSummary.h"
+#include "Tessary/main-window-model/TodayModel.h"
+#include "Tessary/widgets/Kit.h"
+#include "core/records/text/Fmt.h"
+#include "core/records/text/L.h"
+
+namespace {
+
+constexpr double sectionHeaderHeight = 46;
+constexpr double rowHeight = 41;
+constexpr double foldLineHeight = 29;
+constexpr double timeWidth = 58;
+constexpr double gapAroundChart = 10;
+// How far a highlight reaches past the content, which stays in line with the header.
+constexpr double overhang = 8;
+constexpr double highlightRadius = 6;
+
+// Builds the pieces of the column. The rows that are yet to be built share it.
+struct Builder {
+    std::shared_ptr<const Listing> owner;
+    Action rowClicked;
+    double chartWidth;
+    const Listing& list = *owner;
+    ListState& state = list.state;
+    const Ink& ink = list.ink;
+
+    // The three columns that every line of the list keeps to.
+    View line(const View& leading, const View& chart, const View& time, Qt::Alignment align = {}) const {
+        return Row{{.spacing = gapAroundChart, .align = align},
+                   leading.frame({.minWidth = 0, .maxWidth = unlimited, .align = Qt::AlignLeft}).padding({.right = 6}),
+                   chart.width(chartWidth), time.fixed().width(timeWidth, Qt::AlignRight)};
+    }
+
+    View hoverPlate(ButtonState button) const {
+        return Fill(ink.skin.ink().color(button.pressed ? 0.08 : button.hovered ? 0.045 : 0), highlightRadius);
+    }
+
+    View header() const {
+        const TextStyle small{.size = 11, .color = ink.sub(), .lines = 2};
+        const View figures = Column{{.spacing = 6}, Text(list.title(), small), BigReadout(list.total, ink, 38),
+                                    Text(list.index->caption(list.inSpan, list.total), small)};
+        const BucketClock& clock = list.clock();
+        const View chart = Column{{.spacing = 4}, chartHint(), selectableChart(),
+                                  TrackAxis(clock.ticks(), clock.count, ink, clock.isWeek())};
+        return line(figures, chart, Row{{}}, Qt::AlignBottom).padding({.bottom = 14});
+    }
+
+    // The hint may run on above the times, for the chart alone is often too narrow for it.
+    View chartHint() const {
+        const TextStyle style{.size = 10.5, .color = ink.sub()};
+        const double timeColumn = gapAroundChart + timeWidth;
+        if (!state.span)
+            return Text(L("Drag across to look at part of it"), style).padding({.right = -timeColumn});
+        const Action showAll = [&state = state] { state.clearSpan(); };
+        return Row{{}, Text(list.title(), style), Spacer{8}, LinkButton(L("Show All"), showAll, style.size).fixed()};
+    }
+
+    View selectableChart() const {
+        const BucketClock& clock = list.clock();
+        const auto drag = [&state = state, clock](QPointF from, QPointF to, QSizeF size) {
+            state.drag(clock.bucketAt(from.x(), size.width()), clock.bucketAt(to.x(), size.width()));
+        };
+        const auto end = [&state = state, count = clock.count](QPointF from, QPointF to, QSizeF) {
+            state.endDrag(to.x() - from.x(), count);
+        };
+        const View bars = list.chart(stacks(list.rows, clock.count, ink), 64, clock.grid());
+        return PointerArea(bars.described(L("Time by type")), {.dragged = drag, .dragEnded = end}).id(u"chart"_s);
+    }
+
+    View sectionChart(const Section& section) const {
+        BarStacks bars = stacks(section.rows, list.clock().count, ink);
+        for (std::vector<BarPart>& parts : bars) {
+            for (BarPart& part : parts)
+                part.color.setAlphaF(0.6F);
+        }
+        return list.chart(std::move(bars), 12, list.clock().grid(), false);
+    }
+
+    View websitesLink() const {
+        const Action open = [&model = list.model] { model.setTab(TodayModel::Tab::websites); };
+        return LinkButton(L("Counted by site in Websites"), open, 11);
+    }
+
+    View sectionHeader(const Section& section) const {
+        const View name =
+            Row{{.spacing = 8},
+                Swatch(section.tag, ink),
+                Text(label(section.tag), {.size = 12, .weight = QFont::DemiBold, .color = ink.ink()}).fixed(),
+                list.total > 0
+                    ? Text(percentText(section.seconds / list.total), {.size = 10.5, .color = ink.sub()}).fixed()
+                    : View(),
+                list.kind() == ListKind::apps && section.tag == SiteTag::browser ? websitesLink() : View()};
+        const Text time(InstrumentSheet::hm(section.seconds),
+                        {.size = 12, .weight = QFont::Medium, .color = ink.skin.ink().color(0.85)});
+        const View content = line(name, sectionChart(section), time).padding(overhang, 5);
+        const auto look = [*this, content](ButtonState button) {
+            return content.background(hoverPlate(button)).padding({.bottom = 2}).height(sectionHeaderHeight - 1, Qt::AlignBottom);
+        };
+        const Action toggle = [&state = state, tag = section.tag] { state.toggleFilter(tag); };
+        return Column{{},
+                      PlainButton(look, toggle, {.selected = state.filter == section.tag}).padding(-overhang, 0),
+                      Hairline(ink.hair())};
+    }
+
+    View rowTime(Seconds seconds) const {
+        if (seconds < secondsPerMinute)
+            return Text(L("<1 min"), {.size = 11, .weight = QFont::Medium, .color = ink.sub()});
+        return Text(InstrumentSheet::hm(seconds), {.weight = QFont::Medium, .color = ink.ink()});
+    }
+
+    View rowView(const ItemRow& row) const {
+        const bool selected = state.picked == row.id();
+        const TextStyle nameStyle{
+            .weight = selected ? QFont::Medium : QFont::Normal, .color = ink.ink(), .elide = Qt::ElideMiddle};
+        const View naming = Row{{.spacing = 10}, RowIcon(list.icon(row), 20),
+                                Column{{.spacing = 2}, Text(row.name, nameStyle),
+                                       Text(UseSentence::of(*row.item, list.clock()), {.size = 11, .color = ink.sub()})}};
+        const View content = line(naming, list.chart(row, 20, list.clock().grid()), rowTime(row.seconds))
+                                 .padding(overhang, 0)
+                                 .height(rowHeight);
+        const auto look = [*this, content, selected, tone = ink.skin.tone(row.tag())](ButtonState button) {
+            if (!selected)
+                return content.background(hoverPlate(button));
+            return content.background(Fill(tone.color(0.16), highlightRadius))
+                .overlay(Fill(tone.color(), 1).width(2.5).padding(0, 6), Qt::AlignLeft);
+        };
+        const Action pick = [&state = state, id = row.id(), clicked = rowClicked] {
+            state.togglePick(id);
+            clicked();
+        };
+        return PlainButton(look, pick, {.selected = selected, .focusable = false})
+            .contextMenu(list.commands.menu(row.id()))
+            .padding(-overhang, 0);
+    }
+
+    View foldLine(SiteTag tag, std::span<const ItemRow> folded) const {
+        const View content = Text(L("%1$d more under a minute, %2$@ in all", folded.size(), Fmt::duration(totalOf(folded))),
+                                  {.size = 11, .color = ink.sub()})
+                                 .padding({.left = 30 + overhang})
+                                 .fillWidth()
+                                 .height(foldLineHeight);
+        return PlainButton([*this, content](ButtonState button) { return content.background(hoverPlate(button)); },
+                           [&state = state, tag] { state.more.insert(tag); })
+            .padding(-overhang, 0);
+    }
+};
+
+std::vector<LazyRow> linesOf(const std::shared_ptr<const Builder>& builder) {
+    std::vector<LazyRow> lines;
+    for (const Section& section : builder->list.sections) {
+        if (!builder->state.shows(section))
+            continue;
+        // No row's id begins with a line feed.
+        const QString id = u'\n' + rawValue(section.tag);
+        lines.push_back({id, sectionHeaderHeight, [builder, &section] { return builder->sectionHeader(section); }});
+
+        const std::span<const ItemRow> visible = builder->state.visibleRows(section);
+        for (const ItemRow& row : visible)
+            lines.push_back({row.id(), rowHeight, [builder, &row] { return builder->rowView(row); }});
+
+        if (const auto folded = std::span(section.rows).subspan(visible.size()); !folded.empty())
+            lines.push_back({id + u" folded", foldLineHeight, [=, tag = section.tag] { return builder->foldLine(tag, folded); }});
+    }
+    return lines;
+}
+
+View columnOf(const Builder& builder) {
+    return Column{{}, builder.header(), Hairline(builder.ink.hair()), LazyColumn(linesOf(std::make_shared<Builder>(builder)))}
+        .padding({.left = 28, .top = 22, .right = 28, .bottom = 40});
+}
+
+} // namespace
+
+ListColumn::ListColumn(const std::shared_ptr<const Listing>& listing, const Action& rowClicked)
+    : View(ScrollView({.takesKeys = false}, WithWidth([=](double width) {
+                          return columnOf({listing, rowClicked, std::round(chartWidth(width))});
+                      }))) {}
+
+double ListColumn::chartWidth(double columnWidth) {
+    const double room = columnWidth - 60;
+    return room < 560 ? std::max(0.32 * room, 96.0) : std::min(0.42 * room, 560.0);
+}
