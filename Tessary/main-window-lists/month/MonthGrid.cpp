@@ -65,7 +65,7 @@ View dayCell(const MonthGrid::Month& month, const DayRow& row, const DayShape& s
     const auto look = [content, plate = ink.track()](ButtonState button) {
         return content.background(button.hovered ? Fill(plate, 8) : View());
     };
-    const QString name = Fmt::date(row.id, "EEEE MMMM d", month.calendar) + u", " + screens;
+    const QString name = Fmt::date(row.id, "EEEE MMMM d", month.calendar) + u", "_s + screens;
     return PlainButton(look, [open, day = row.id] { open(day); }, {.name = name, .cornerRadius = 8})
         .padding(0, -cellInset);
 }

@@ -166,7 +166,7 @@ std::vector<LazyRow> linesOf(const std::shared_ptr<const Builder>& builder) {
             lines.push_back({row.id(), rowHeight, [builder, &row] { return builder->rowView(row); }});
 
         if (const auto folded = std::span(section.rows).subspan(visible.size()); !folded.empty())
-            lines.push_back({id + u" folded", foldLineHeight, [=, tag = section.tag] { return builder->foldLine(tag, folded); }});
+            lines.push_back({id + u" folded"_s, foldLineHeight, [=, tag = section.tag] { return builder->foldLine(tag, folded); }});
     }
     return lines;
 }
