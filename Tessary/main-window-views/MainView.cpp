@@ -2,6 +2,9 @@
 
 #include "Tessary/looks/SkinPicker.h"
 #include "Tessary/looks/SkinStore.h"
+#include "Tessary/main-window-lists/items/ItemsPane.h"
+#include "Tessary/main-window-lists/month/MonthPane.h"
+#include "Tessary/main-window-lists/patterns/PatternsPane.h"
 #include "Tessary/main-window-model/TodayModel.h"
 #include "Tessary/main-window-views/day/DayPane.h"
 #include "Tessary/main-window-views/frame/LensBar.h"
@@ -28,8 +31,8 @@ constexpr int lookInset = 20;
 
 } // namespace
 
-MainView::MainView(TodayModel& model, SkinStore& skins, QWidget* parent)
-    : ViewHost(parent), m_model(model), m_skins(skins), m_ink(skins.shown()),
+MainView::MainView(TodayModel& model, SkinStore& skins, ListServices services, QWidget* parent)
+    : ViewHost(parent), m_model(model), m_skins(skins), m_services(std::move(services)), m_ink(skins.shown()),
       m_sidebar(new Sidebar(model, m_ink, this)) {
     showPane();
     showTitle();
@@ -76,7 +79,7 @@ View MainView::body() {
 View MainView::detailColumn() {
     const Toolbar toolbar(m_model, m_ink,
                           {.paused = m_rules.isPaused(m_model.clock().now()),
-                           .paneItem = m_pane ? m_pane->toolbarItem() : View(),
+                           .paneItem = m_pane->toolbarItem(),
                            .chooseLook = [this] { chooseLook(); },
                            .statusMenu = m_statusMenu});
     return Column{{},
@@ -100,16 +103,19 @@ Pane* MainView::makePane() const {
     switch (m_model.tab()) {
     case Tab::day: return new DayPane(m_model, m_ink);
     case Tab::timeline: return new TimelinePane(m_model, m_ink);
-    case Tab::month:
-    case Tab::patterns:
+    case Tab::month: return new MonthPane(m_model, m_ink);
+    case Tab::patterns: return new PatternsPane(m_model, m_ink);
     case Tab::apps:
     case Tab::websites:
     case Tab::devices: break;
     }
-    return nullptr;
+    return new ItemsPane(m_model, m_ink, m_services);
 }
 
 void MainView::showPane() {
+    // The three lists are one pane, which keeps the search from one to the next.
+    if (m_model.place().onListTab() && dynamic_cast<ItemsPane*>(m_pane))
+        return;
     if (m_pane) {
         if (m_pane->isAncestorOf(focusWidget()))
             m_sidebar->setFocus();
@@ -119,8 +125,7 @@ void MainView::showPane() {
         m_pane->deleteLater();
     }
     m_pane = makePane();
-    if (m_pane)
-        m_pane->setParent(this);
+    m_pane->setParent(this);
     refresh();
 }
 
@@ -130,8 +135,7 @@ void MainView::showLook() {
     m_ink = Ink(m_skins.shown());
     setPalette(Scheme{.dark = m_ink.skin.darkSky(), .accent = m_ink.run()}.palette());
     m_sidebar->setInk(m_ink);
-    if (m_pane)
-        m_pane->setInk(m_ink);
+    m_pane->setInk(m_ink);
     refresh();
 }
 

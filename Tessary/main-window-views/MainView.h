@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tessary/main-window-lists/items/ListServices.h"
 #include "Tessary/widgets/view/ViewHost.h"
 #include "core/looks/Ink.h"
 #include "core/records/privacy/TrackingRules.h"
@@ -18,7 +19,7 @@ class MainView : public ViewHost {
 public:
     static constexpr QSize usualSize{1180, 780};
 
-    MainView(TodayModel& model, SkinStore& skins, QWidget* parent = nullptr);
+    MainView(TodayModel& model, SkinStore& skins, ListServices services, QWidget* parent = nullptr);
 
     void setStatusMenu(MenuBuilder menu);
 
@@ -41,6 +42,7 @@ private:
 
     TodayModel& m_model;
     SkinStore& m_skins;
+    ListServices m_services;
     Ink m_ink;
     TrackingRules m_rules;
     MenuBuilder m_statusMenu;

@@ -29,8 +29,8 @@ Seconds BucketClock::cap(const BarStacks& stacks) const {
         return secondsPerHour;
     Seconds top = hourly() ? lowestHourlyCap : lowestDailyCap;
     for (const std::vector<BarPart>& parts : stacks)
-        top = std::max(top, std::transform_reduce(parts.begin(), parts.end(), 0.0, std::plus(),
-                                                  std::mem_fn(&BarPart::seconds)));
+        top = std::max(
+            top, std::transform_reduce(parts.begin(), parts.end(), 0.0, std::plus(), std::mem_fn(&BarPart::seconds)));
     return top;
 }
 

@@ -74,9 +74,8 @@ View barsOf(BarStacks stacks, const Ink& ink, const TrackBars::Options& options)
 }
 
 View axisOf(const std::vector<AxisLabel>& labels, int count, const Ink& ink, bool centered) {
-    const Views texts = ForEach(labels, [&](const AxisLabel& label) {
-        return Text(label.text, {.size = 9.5, .color = ink.sub()}).fixed();
-    });
+    const Views texts = ForEach(
+        labels, [&](const AxisLabel& label) { return Text(label.text, {.size = 9.5, .color = ink.sub()}).fixed(); });
     return Leaf({.max = unlimited}, axisHeight, [=](Stage& stage, const QRectF& rect) {
         const double slot = rect.width() / std::max(count, 1);
         for (std::size_t i = 0; i < texts.size(); ++i)

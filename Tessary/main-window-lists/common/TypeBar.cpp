@@ -1,6 +1,7 @@
 #include "Tessary/main-window-lists/common/TypeBar.h"
 
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
+#include "Tessary/main-window-lists/common/Swatch.h"
 #include "Tessary/widgets/Kit.h"
 #include "core/looks/surface/Paths.h"
 
@@ -31,7 +32,7 @@ View segments(const Totals& shown, Seconds total, const Ink& ink) {
 
 View legendEntry(const Detail::TypeTotal& entry, const Ink& ink) {
     return Row{{.spacing = 5},
-               Fill(ink.tag(entry.tag), 2).size(8, 8),
+               Swatch(entry.tag, ink),
                Text(label(entry.tag), {.size = 12, .color = ink.sub()}),
                Text(InstrumentSheet::hm(entry.seconds), {.size = 11, .color = ink.sub()}).opacity(0.8)}
         .padding(0, 2);

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "Tessary/main-window-lists/common/Pane.h"
+#include "Tessary/main-window-lists/items/ListServices.h"
 #include "Tessary/main-window-lists/items/rows/ListState.h"
 
 class ItemIndex;
-class RulesKeeper;
 struct Listing;
-
-// What the lists need of the application around the window.
-struct ListServices {
-    RulesKeeper& rules;
-    // Opens the settings window on its tracking tab.
-    Action openTrackingSettings;
-};
 
 // The applications, websites and devices tabs: a list beside its inspector. One pane serves all three and follows the
 // model's tab, so the search text stays when the person moves between them.

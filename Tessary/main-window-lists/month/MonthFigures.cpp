@@ -1,7 +1,7 @@
 #include "Tessary/main-window-lists/month/MonthFigures.h"
 
-#include "core/analysis/Tally.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
+#include "core/analysis/Tally.h"
 #include "core/records/base/Calendar.h"
 #include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
@@ -38,7 +38,8 @@ std::vector<MonthFigures::Readout> MonthFigures::readouts(const std::vector<DayS
     const std::optional<Seconds> sleep = meanOver(shapes, &DayShape::slept, sleepOf);
     return {
         {L("Asleep, a night"), sleep ? InstrumentSheet::hm(chapter ? chapter->asleep : *sleep) : unknown},
-        {L("On screens, a day"), InstrumentSheet::hm(chapter ? chapter->screens : perKnownDay(&DayShape::exactScreens))},
+        {L("On screens, a day"),
+         InstrumentSheet::hm(chapter ? chapter->screens : perKnownDay(&DayShape::exactScreens))},
         {L("Unbroken at the Mac"), InstrumentSheet::hm(perKnownDay(unbrokenOf))},
         {L("App switches per hour"), Fmt::number(perKnownDay(&DayShape::switchesPerHour), 0)},
         {L("Days recorded"), u"%1/%2"_s.arg(std::ranges::count_if(shapes, &DayShape::known)).arg(shapes.size())},

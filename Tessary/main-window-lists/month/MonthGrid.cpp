@@ -1,5 +1,6 @@
 #include "Tessary/main-window-lists/month/MonthGrid.h"
 
+#include "Tessary/main-window-lists/common/HoverButton.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
 #include "Tessary/main-window-lists/common/TypeBar.h"
 #include "Tessary/main-window-lists/month/MonthFigures.h"
@@ -18,7 +19,6 @@ constexpr double drawingWidth = 96;
 constexpr double drawingHeight = 46;
 constexpr double stripWidth = 72;
 constexpr double smallestShare = 0.02;
-// Of a day's hover plate; it is taken out of the space between the rows.
 constexpr double cellInset = 5;
 
 void drawStrip(QPainter& painter, const QRectF& rect, const TypeReport::Totals& totals, const Ink& ink) {
@@ -40,7 +40,8 @@ void drawStrip(QPainter& painter, const QRectF& rect, const TypeReport::Totals& 
 
 View readoutBand(const std::vector<MonthFigures::Readout>& readouts, const Ink& ink) {
     const Views cells = ForEach(readouts, [&](const MonthFigures::Readout& readout) {
-        return Column{{.spacing = 4}, Text(readout.value, {.size = 24, .weight = QFont::Medium, .color = ink.ink()}),
+        return Column{{.spacing = 4},
+                      Text(readout.value, {.size = 24, .weight = QFont::Medium, .color = ink.ink()}),
                       Text(readout.label, {.size = 11, .color = ink.sub(), .lines = 2})};
     });
     return Grid({.columns = static_cast<int>(cells.size()), .columnSpacing = 6}, cells)
@@ -59,15 +60,13 @@ View dayCell(const MonthGrid::Month& month, const DayRow& row, const DayShape& s
                DayTypeStrip(types == month.types.end() ? TypeReport::Totals() : types->second, ink)
                    .frame({.maxWidth = stripWidth, .height = 3}),
                Row{{.spacing = 6},
-                   Text(Fmt::date(row.id, "d", month.calendar), {.size = 10, .weight = QFont::DemiBold, .color = ink.ink()}),
+                   Text(Fmt::date(row.id, "d", month.calendar),
+                        {.size = 10, .weight = QFont::DemiBold, .color = ink.ink()}),
                    Text(screens, {.size = 10, .color = ink.sub()})}}
-            .padding(cellInset);
-    const auto look = [content, plate = ink.track()](ButtonState button) {
-        return content.background(button.hovered ? Fill(plate, 8) : View());
-    };
+            .padding(cellInset, 0);
     const QString name = Fmt::date(row.id, "EEEE MMMM d", month.calendar) + u", "_s + screens;
-    return PlainButton(look, [open, day = row.id] { open(day); }, {.name = name, .cornerRadius = 8})
-        .padding(0, -cellInset);
+    return HoverButton(content, ink, {.top = cellInset, .bottom = cellInset}, [open, day = row.id] { open(day); },
+                       {.name = name});
 }
 
 View calendarOf(const MonthGrid::Month& month, const std::vector<DayShape>& shapes, const Ink& ink,
@@ -86,14 +85,16 @@ View calendarOf(const MonthGrid::Month& month, const std::vector<DayShape>& shap
 View byType(const TypeReport::Daily& types, const Ink& ink) {
     if (types.empty())
         return {};
-    return Column{{.spacing = 8}, Text(L("This month by type"), {.size = 11, .color = ink.sub()}),
+    return Column{{.spacing = 8},
+                  Text(L("This month by type"), {.size = 11, .color = ink.sub()}),
                   TypeBar(MonthFigures::typeTotals(types), ink, 8)};
 }
 
 View note(const std::optional<Chapter>& chapter, const Ink& ink) {
     if (!chapter || chapter->summary.isEmpty())
         return {};
-    return Text(chapter->summary, {.size = 15, .weight = QFont::Medium, .color = ink.ink(), .lines = TextStyle::anyLines})
+    return Text(chapter->summary,
+                {.size = 15, .weight = QFont::Medium, .color = ink.ink(), .lines = TextStyle::anyLines})
         .frame({.maxWidth = 760, .align = Qt::AlignLeft});
 }
 

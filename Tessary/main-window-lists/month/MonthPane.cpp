@@ -20,7 +20,8 @@ View MonthPane::content() const {
             return Spinner();
         return EmptyState(L("Nothing this month yet"), u"calendar"_s, L("This month fills in as your days go by."));
     }
-    const MonthGrid grid({month.monthRows(), month.chapter(), month.monthTypes(), month.calendar(), month.clock().now()},
-                         ink(), [&month](Seconds day) { month.select(day); });
+    const MonthGrid grid(
+        {month.monthRows(), month.chapter(), month.monthTypes(), month.calendar(), month.clock().now()}, ink(),
+        [&month](Seconds day) { month.select(day); });
     return ScrollView({}, grid.padding(28).frame({.maxWidth = 1200}).fillWidth(Qt::AlignHCenter));
 }

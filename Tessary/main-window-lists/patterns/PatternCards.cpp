@@ -27,7 +27,8 @@ constexpr Columns habitColumns{150, 260};
 constexpr Columns findingColumns{190, 230};
 
 View card(const QString& title, const Views& lines, const Ink& ink) {
-    const Text heading(title, {.size = 15, .weight = QFont::DemiBold, .color = ink.ink(), .lines = TextStyle::anyLines});
+    const Text heading(title,
+                       {.size = 15, .weight = QFont::DemiBold, .color = ink.ink(), .lines = TextStyle::anyLines});
     return Card(Column{{.spacing = 12}, heading, lines}.fillWidth().padding(16), ink.face());
 }
 
@@ -36,8 +37,8 @@ View remark(const QString& text, const Ink& ink) {
 }
 
 View habitLine(const TypeReport::Habit& habit, const Ink& ink) {
-    const View name =
-        Row{{.spacing = 7}, Swatch(habit.tag, ink), Text(label(habit.tag), {.weight = QFont::Medium, .color = ink.ink()})};
+    const View name = Row{
+        {.spacing = 7}, Swatch(habit.tag, ink), Text(label(habit.tag), {.weight = QFont::Medium, .color = ink.ink()})};
     const TrackBars chart(plainStacks(habit.hours, ink.tag(habit.tag)), ink,
                           {.cap = std::ranges::max(habit.hours), .height = 22, .grid = hoursBetweenLines});
     return habitColumns.line(name, chart, remark(habit.sentence(), ink));

@@ -1,10 +1,10 @@
 #include "Tessary/main-window-views/day/DayPane.h"
 
+#include "Tessary/main-window-lists/common/HoverButton.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
 #include "Tessary/main-window-lists/common/RowIcon.h"
 #include "Tessary/main-window-model/TodayModel.h"
 #include "Tessary/main-window-views/CachedDrawing.h"
-#include "Tessary/main-window-views/HoverButton.h"
 #include "Tessary/main-window-views/PageWidth.h"
 #include "Tessary/main-window-views/SectionHead.h"
 #include "Tessary/main-window-views/day/DayStory.h"

@@ -1,7 +1,7 @@
 #include "Tessary/main-window-views/day/LaneGrid.h"
 
+#include "Tessary/main-window-lists/common/HoverButton.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
-#include "Tessary/main-window-views/HoverButton.h"
 #include "Tessary/phone/AppDirectory.h"
 #include "Tessary/phone/AppIcons.h"
 #include "Tessary/widgets/Kit.h"

@@ -1,7 +1,7 @@
 #include "Tessary/main-window-views/day/Readings.h"
 
+#include "Tessary/main-window-lists/common/HoverButton.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
-#include "Tessary/main-window-views/HoverButton.h"
 #include "Tessary/widgets/Kit.h"
 #include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"

@@ -1,9 +1,9 @@
 #include "Tessary/main-window-views/stretches/StretchList.h"
 
+#include "Tessary/main-window-lists/common/HoverButton.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
 #include "Tessary/main-window-lists/common/RowIcon.h"
 #include "Tessary/main-window-model/TodayModel.h"
-#include "Tessary/main-window-views/HoverButton.h"
 #include "Tessary/main-window-views/SectionHead.h"
 #include "Tessary/main-window-views/stretches/StretchInspector.h"
 #include "Tessary/main-window-views/stretches/Stretches.h"

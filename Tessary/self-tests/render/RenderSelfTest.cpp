@@ -1,4 +1,5 @@
 #include "Tessary/looks/SkinStore.h"
+#include "Tessary/main-window-lists/items/ItemsPane.h"
 #include "Tessary/main-window-model/TodayModel.h"
 #include "Tessary/main-window-views/MainView.h"
 #include "Tessary/phone/AppDirectory.h"
@@ -7,6 +8,7 @@
 #include "Tessary/widgets/layout/ScrollArea.h"
 #include "Tessary/widgets/style/Appearance.h"
 #include "core/records/classification/SiteTags.h"
+#include "core/records/privacy/RulesKeeper.h"
 #include "core/records/store/Store.h"
 
 #include <QBuffer>
@@ -92,7 +94,9 @@ QPixmap mainWindowPicture(const SelfTest& test, Store& store) {
     if (test.arguments.has(u"focus"_s))
         focusLongestStretch(model);
 
-    MainView view(model, SkinStore::shared());
+    ItemsPane::pickFirst = test.arguments.has(u"pick"_s);
+    RulesKeeper rules(store.directory(), NotificationCenter::shared());
+    MainView view(model, SkinStore::shared(), {rules});
     showOffScreen(view, windowSizeOf(test.arguments));
     scrollWidest(view, test.arguments.afterPrefix(u"scroll="_s));
     return view.grab();

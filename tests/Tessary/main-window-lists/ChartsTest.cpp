@@ -44,8 +44,11 @@ TEST(BucketClock, APointBesideTheChartMeansTheNearestBucket) {
 }
 
 TEST(UseSentence, TellsTimesForADayAndDaysForLongerPeriods) {
-    Detail::Item item{.seconds = 5400, .visits = 1, .first = berlinTime(2025, 6, 18, 9, 5),
-                      .last = berlinTime(2025, 6, 18, 17, 30), .buckets = {0, 5000, 0, 400}};
+    Detail::Item item{.seconds = 5400,
+                      .visits = 1,
+                      .first = berlinTime(2025, 6, 18, 9, 5),
+                      .last = berlinTime(2025, 6, 18, 17, 30),
+                      .buckets = {0, 5000, 0, 400}};
     EXPECT_EQ(UseSentence::of(item, hours()).simplified(), "9:05 AM to 5:30 PM");
     item.visits = 2;
     EXPECT_EQ(UseSentence::of(item, hours()).simplified(), "Back 2 times, 9:05 AM to 5:30 PM");
@@ -55,7 +58,8 @@ TEST(UseSentence, TellsTimesForADayAndDaysForLongerPeriods) {
 }
 
 TEST(BigReadout, CutsToTheMinuteButNeverShowsSomeTimeAsNone) {
-    for (const auto& [seconds, text] : {std::pair{0.0, "0m"}, {0.5, "1m"}, {3599, "59m"}, {3600, "1h00m"}, {qQNaN(), "0m"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{0.0, "0m"}, {0.5, "1m"}, {3599, "59m"}, {3600, "1h00m"}, {qQNaN(), "0m"}}) {
         ViewHost host([seconds = seconds] { return BigReadout(seconds, Ink(), 34); });
         EXPECT_EQ(Screen(host).texts().join(u""), text);
     }
@@ -64,7 +68,8 @@ TEST(BigReadout, CutsToTheMinuteButNeverShowsSomeTimeAsNone) {
 TEST(TrackBars, StacksPartsUpwardAndFadesThoseOutsideTheRange) {
     ViewHost host([] {
         const BarStacks stacks{{{Qt::red, 25}, {Qt::green, 0}, {Qt::blue, 25}}, {{Qt::red, 0.1}}, {{Qt::red, 1e9}}};
-        return TrackBars(stacks, Ink(), {.cap = 100, .height = 40, .range = BucketRange{0, 1}}).background(Fill(Qt::white));
+        return TrackBars(stacks, Ink(), {.cap = 100, .height = 40, .range = BucketRange{0, 1}})
+            .background(Fill(Qt::white));
     });
     const Screen screen(host, {64, 40});
     const QImage image = host.grab().toImage();

@@ -72,8 +72,8 @@ TEST(ItemRows, EachListHasItsCaption) {
 }
 
 TEST(Sections, BrowsersAndTheUncategorisedComeLastWhateverTheirTime) {
-    const List list({item("o", 9000, other), item("b", 5000, browser), item("w", 100), item("c1", 70, chat),
-                     item("c2", 60, chat)});
+    const List list(
+        {item("o", 9000, other), item("b", 5000, browser), item("w", 100), item("c1", 70, chat), item("c2", 60, chat)});
     QStringList order;
     for (const Section& section : list.sections)
         order << described(section.rows).join(u'+') + u' ' + QString::number(section.seconds);

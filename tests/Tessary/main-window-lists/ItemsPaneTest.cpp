@@ -118,7 +118,9 @@ TEST_F(ItemsPaneTest, ADragAcrossTheChartNarrowsEverythingUntilTheDayChanges) {
     show(Tab::websites);
     click("github.com");
     const QRect chart = screen->rect("Time by type");
-    const auto hour = [&](double at) { return QPoint(chart.x() + qRound(chart.width() * at / 24), chart.center().y()); };
+    const auto hour = [&](double at) {
+        return QPoint(chart.x() + qRound(chart.width() * at / 24), chart.center().y());
+    };
     const auto drag = [&] {
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, hour(14.5));
         screen->hover(hour(12.5));
@@ -229,8 +231,8 @@ TEST_F(ItemsPaneTest, PagesAndSitesCanBeOpenedAndCopied) {
 }
 
 TEST_F(ItemsPaneTest, APhoneApplicationIsTypedByItsBundleIdentifierAlone) {
-    ASSERT_TRUE(store.upsertDevice({.id = "phone", .kind = Device::Kind::iPhone, .included = true}));
-    record({{.start = on(6, 18, 8), .end = on(6, 18, 9), .bundleID = "org.example.Zyx", .device = "phone"}});
+    const Span use{.start = on(6, 18, 8), .end = on(6, 18, 9), .bundleID = "org.example.Zyx", .device = "phone"};
+    ASSERT_TRUE(store.replaceDeviceSpans({.id = "phone", .included = true}, 0, {use}, use.end));
     show(Tab::devices);
     click("Zyx");
     screen->click("Sort…");
@@ -282,7 +284,8 @@ TEST_F(ItemsPaneTest, KeepingOnlyTheTimeAsksForAName) {
 
 TEST_F(ItemsPaneTest, AChangeThatCannotBeSavedIsToldAndNotCounted) {
     show(Tab::websites);
-    ASSERT_TRUE(store.connection().execute("CREATE TRIGGER refuse BEFORE INSERT ON meta BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    ASSERT_TRUE(
+        store.connection().exec("CREATE TRIGGER refuse BEFORE INSERT ON meta BEGIN SELECT RAISE(ABORT, 'full'); END"));
     for (const QStringList& path : {QStringList{"Hide This Site"}, QStringList{"Type", label(SiteTag::play)}}) {
         bool told = false;
         expectAlert([&](const Screen& alert) {

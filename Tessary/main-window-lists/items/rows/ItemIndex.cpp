@@ -1,7 +1,7 @@
 #include "Tessary/main-window-lists/items/rows/ItemIndex.h"
 
-#include "core/analysis/Tally.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
+#include "core/analysis/Tally.h"
 #include "core/records/privacy/TrackingRules.h"
 #include "core/records/text/L.h"
 
@@ -81,7 +81,8 @@ QString ItemIndex::caption(const ItemRows& rows, Seconds total) const {
             parts << L("%@ in hidden apps", InstrumentSheet::hm(m_hidden));
         break;
     case ListKind::websites:
-        parts << L("%d sites", rows.size()) << L("%@ of %@ at the Mac", InstrumentSheet::hm(total), InstrumentSheet::hm(m_atComputer));
+        parts << L("%d sites", rows.size())
+              << L("%@ of %@ at the Mac", InstrumentSheet::hm(total), InstrumentSheet::hm(m_atComputer));
         break;
     case ListKind::devices: parts << L("%d apps on your other devices", rows.size()); break;
     }

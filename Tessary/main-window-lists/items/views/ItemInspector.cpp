@@ -3,6 +3,7 @@
 #include "Tessary/main-window-lists/charts/Readouts.h"
 #include "Tessary/main-window-lists/charts/Tracks.h"
 #include "Tessary/main-window-lists/charts/UseSentence.h"
+#include "Tessary/main-window-lists/common/HoverButton.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
 #include "Tessary/main-window-lists/common/Swatch.h"
 #include "Tessary/widgets/Kit.h"
@@ -22,20 +23,18 @@ View typePicker(const Listing& list, const ItemRow& row) {
     const View content = Row{{.spacing = 5},
                              Swatch(row.tag(), list.ink, 7),
                              Text(unsorted ? L("Sort…") : label(row.tag()), {.size = 11, .color = color}),
-                             Symbol(u"chevron.up.chevron.down"_s, {.size = 9, .color = color})}
-                             .padding(5, 3);
-    const auto look = [content, plate = list.ink.track()](ButtonState button) {
-        return content.background(button.hovered ? Fill(plate, 5) : View());
-    };
-    return PlainButton(look, {}, {.help = L("Type"), .cornerRadius = 5, .menu = list.commands.typeMenu(row.id())})
-        .padding(-5, -3);
+                             Symbol(u"chevron.up.chevron.down"_s, {.size = 9, .color = color})};
+    return HoverButton(content, list.ink, {5, 3, 5, 3}, {},
+                       {.help = L("Type"), .menu = list.commands.typeMenu(row.id())});
 }
 
 View header(const Listing& list, const ItemRow& row) {
     const TextStyle name{
         .size = 14, .weight = QFont::DemiBold, .color = list.ink.ink(), .elide = Qt::ElideMiddle, .lines = 2};
-    return Row{{.spacing = 10}, RowIcon(list.icon(row), 30),
-               Column{{.spacing = 2}, Text(row.name, name),
+    return Row{{.spacing = 10},
+               RowIcon(list.icon(row), 30),
+               Column{{.spacing = 2},
+                      Text(row.name, name),
                       list.commands.offersTypePicker(row.id()) ? typePicker(list, row) : View()}};
 }
 
@@ -43,7 +42,8 @@ View timeAndShare(const Listing& list, const ItemRow& row) {
     const auto inSpan = std::ranges::find(list.inSpan, row.item, &ItemRow::item);
     const Seconds shown = inSpan == list.inSpan.end() ? 0 : inSpan->seconds;
     const int percent = truncated(100 * shown / std::max(list.total, 1.0));
-    return Column{{}, BigReadout(shown, list.ink, 34),
+    return Column{{},
+                  BigReadout(shown, list.ink, 34),
                   Text(L("%d%% of this time", percent), {.size = 11, .color = list.ink.sub()})};
 }
 

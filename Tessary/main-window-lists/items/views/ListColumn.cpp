@@ -3,6 +3,7 @@
 #include "Tessary/main-window-lists/charts/Readouts.h"
 #include "Tessary/main-window-lists/charts/Tracks.h"
 #include "Tessary/main-window-lists/charts/UseSentence.h"
+#include "Tessary/main-window-lists/common/HoverButton.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
 #include "Tessary/main-window-lists/common/Swatch.h"
 #include "Tessary/main-window-lists/items/rows/TypeSummary.h"
@@ -20,7 +21,6 @@ constexpr double timeWidth = 58;
 constexpr double gapAroundChart = 10;
 // How far a highlight reaches past the content, which stays in line with the header.
 constexpr double overhang = 8;
-constexpr double highlightRadius = 6;
 
 // Builds the pieces of the column. The rows that are yet to be built share it.
 struct Builder {
@@ -35,20 +35,19 @@ struct Builder {
     View line(const View& leading, const View& chart, const View& time, Qt::Alignment align = {}) const {
         return Row{{.spacing = gapAroundChart, .align = align},
                    leading.frame({.minWidth = 0, .maxWidth = unlimited, .align = Qt::AlignLeft}).padding({.right = 6}),
-                   chart.width(chartWidth), time.fixed().width(timeWidth, Qt::AlignRight)};
-    }
-
-    View hoverPlate(ButtonState button) const {
-        return Fill(ink.skin.ink().color(button.pressed ? 0.08 : button.hovered ? 0.045 : 0), highlightRadius);
+                   chart.width(chartWidth),
+                   time.fixed().width(timeWidth, Qt::AlignRight)};
     }
 
     View header() const {
         const TextStyle small{.size = 11, .color = ink.sub(), .lines = 2};
-        const View figures = Column{{.spacing = 6}, Text(list.title(), small), BigReadout(list.total, ink, 38),
+        const View figures = Column{{.spacing = 6},
+                                    Text(list.title(), small),
+                                    BigReadout(list.total, ink, 38),
                                     Text(list.index->caption(list.inSpan, list.total), small)};
         const BucketClock& clock = list.clock();
-        const View chart = Column{{.spacing = 4}, chartHint(), selectableChart(),
-                                  TrackAxis(clock.ticks(), clock.count, ink, clock.isWeek())};
+        const View chart = Column{
+            {.spacing = 4}, chartHint(), selectableChart(), TrackAxis(clock.ticks(), clock.count, ink, clock.isWeek())};
         return line(figures, chart, Row{{}}, Qt::AlignBottom).padding({.bottom = 14});
     }
 
@@ -89,24 +88,19 @@ struct Builder {
     }
 
     View sectionHeader(const Section& section) const {
-        const View name =
-            Row{{.spacing = 8},
-                Swatch(section.tag, ink),
-                Text(label(section.tag), {.size = 12, .weight = QFont::DemiBold, .color = ink.ink()}).fixed(),
-                list.total > 0
-                    ? Text(percentText(section.seconds / list.total), {.size = 10.5, .color = ink.sub()}).fixed()
-                    : View(),
-                list.kind() == ListKind::apps && section.tag == SiteTag::browser ? websitesLink() : View()};
+        const View name = Row{
+            {.spacing = 8},
+            Swatch(section.tag, ink),
+            Text(label(section.tag), {.size = 12, .weight = QFont::DemiBold, .color = ink.ink()}).fixed(),
+            list.total > 0 ? Text(percentText(section.seconds / list.total), {.size = 10.5, .color = ink.sub()}).fixed()
+                           : View(),
+            list.kind() == ListKind::apps && section.tag == SiteTag::browser ? websitesLink() : View()};
         const Text time(InstrumentSheet::hm(section.seconds),
                         {.size = 12, .weight = QFont::Medium, .color = ink.skin.ink().color(0.85)});
-        const View content = line(name, sectionChart(section), time).padding(overhang, 5);
-        const auto look = [*this, content](ButtonState button) {
-            return content.background(hoverPlate(button)).padding({.bottom = 2}).height(sectionHeaderHeight - 1, Qt::AlignBottom);
-        };
         const Action toggle = [&state = state, tag = section.tag] { state.toggleFilter(tag); };
-        return Column{{},
-                      PlainButton(look, toggle, {.selected = state.filter == section.tag}).padding(-overhang, 0),
-                      Hairline(ink.hair())};
+        const HoverButton button(line(name, sectionChart(section), time), ink, {overhang, 5, overhang, 5}, toggle,
+                                 {.selected = state.filter == section.tag});
+        return Column{{.spacing = 7}, button, Hairline(ink.hair())}.height(sectionHeaderHeight, Qt::AlignBottom);
     }
 
     View rowTime(Seconds seconds) const {
@@ -115,40 +109,44 @@ struct Builder {
         return Text(InstrumentSheet::hm(seconds), {.weight = QFont::Medium, .color = ink.ink()});
     }
 
+    View highlighted(const View& content, SiteTag tag) const {
+        const RGB tone = ink.skin.tone(tag);
+        return content.background(Fill(tone.color(0.16), 6))
+            .overlay(Fill(tone.color(), 1).width(2.5).padding(0, 6), Qt::AlignLeft);
+    }
+
     View rowView(const ItemRow& row) const {
         const bool selected = state.picked == row.id();
         const TextStyle nameStyle{
             .weight = selected ? QFont::Medium : QFont::Normal, .color = ink.ink(), .elide = Qt::ElideMiddle};
-        const View naming = Row{{.spacing = 10}, RowIcon(list.icon(row), 20),
-                                Column{{.spacing = 2}, Text(row.name, nameStyle),
-                                       Text(UseSentence::of(*row.item, list.clock()), {.size = 11, .color = ink.sub()})}};
+        const View naming =
+            Row{{.spacing = 10},
+                RowIcon(list.icon(row), 20),
+                Column{{.spacing = 2},
+                       Text(row.name, nameStyle),
+                       Text(UseSentence::of(*row.item, list.clock()), {.size = 11, .color = ink.sub()})}};
         const View content = line(naming, list.chart(row, 20, list.clock().grid()), rowTime(row.seconds))
                                  .padding(overhang, 0)
                                  .height(rowHeight);
-        const auto look = [*this, content, selected, tone = ink.skin.tone(row.tag())](ButtonState button) {
-            if (!selected)
-                return content.background(hoverPlate(button));
-            return content.background(Fill(tone.color(0.16), highlightRadius))
-                .overlay(Fill(tone.color(), 1).width(2.5).padding(0, 6), Qt::AlignLeft);
-        };
         const Action pick = [&state = state, id = row.id(), clicked = rowClicked] {
             state.togglePick(id);
             clicked();
         };
-        return PlainButton(look, pick, {.selected = selected, .focusable = false})
+        return HoverButton(selected ? highlighted(content, row.tag()) : content, ink, {}, pick,
+                           {.selected = selected, .focusable = false})
             .contextMenu(list.commands.menu(row.id()))
             .padding(-overhang, 0);
     }
 
     View foldLine(SiteTag tag, std::span<const ItemRow> folded) const {
-        const View content = Text(L("%1$d more under a minute, %2$@ in all", folded.size(), Fmt::duration(totalOf(folded))),
-                                  {.size = 11, .color = ink.sub()})
-                                 .padding({.left = 30 + overhang})
-                                 .fillWidth()
-                                 .height(foldLineHeight);
-        return PlainButton([*this, content](ButtonState button) { return content.background(hoverPlate(button)); },
-                           [&state = state, tag] { state.more.insert(tag); })
-            .padding(-overhang, 0);
+        const View content =
+            Text(L("%1$d more under a minute, %2$@ in all", folded.size(), Fmt::duration(totalOf(folded))),
+                 {.size = 11, .color = ink.sub()})
+                .padding({.left = 30})
+                .fillWidth()
+                .height(foldLineHeight);
+        return HoverButton(content, ink, {.left = overhang, .right = overhang},
+                           [&state = state, tag] { state.more.insert(tag); });
     }
 };
 
@@ -166,13 +164,15 @@ std::vector<LazyRow> linesOf(const std::shared_ptr<const Builder>& builder) {
             lines.push_back({row.id(), rowHeight, [builder, &row] { return builder->rowView(row); }});
 
         if (const auto folded = std::span(section.rows).subspan(visible.size()); !folded.empty())
-            lines.push_back({id + u" folded"_s, foldLineHeight, [=, tag = section.tag] { return builder->foldLine(tag, folded); }});
+            lines.push_back(
+                {id + u" folded"_s, foldLineHeight, [=, tag = section.tag] { return builder->foldLine(tag, folded); }});
     }
     return lines;
 }
 
 View columnOf(const Builder& builder) {
-    return Column{{}, builder.header(), Hairline(builder.ink.hair()), LazyColumn(linesOf(std::make_shared<Builder>(builder)))}
+    return Column{
+        {}, builder.header(), Hairline(builder.ink.hair()), LazyColumn(linesOf(std::make_shared<Builder>(builder)))}
         .padding({.left = 28, .top = 22, .right = 28, .bottom = 40});
 }
 

@@ -1,6 +1,7 @@
 #include "Tessary/main-window-lists/items/views/SummaryInspector.h"
 
 #include "Tessary/main-window-lists/charts/Tracks.h"
+#include "Tessary/main-window-lists/common/HoverButton.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
 #include "Tessary/main-window-lists/items/rows/TypeSummary.h"
 #include "Tessary/main-window-model/TodayModel.h"
@@ -20,13 +21,9 @@ View typeLine(const Listing& list, const TypeSummary::Line& line, bool comparing
             Text(line.figure, {.size = comparing ? 10 : 10.5, .color = ink.sub()})
                 .fixed()
                 .width(comparing ? 52 : 30, Qt::AlignRight)};
-    const View content =
-        Column{{.spacing = 4}, texts, Gauge(line.share, ink.tag(line.tag), ink, {.leastWidth = 2})}.padding(7, 5);
-    const auto look = [content, plate = ink.skin.ink().color(0.05)](ButtonState button) {
-        return content.background(button.hovered ? Fill(plate, 6) : View());
-    };
-    return PlainButton(look, [&state, tag = line.tag] { state.toggleFilter(tag); }, {.selected = state.filter == line.tag})
-        .padding(-7, -5)
+    const View content = Column{{.spacing = 4}, texts, Gauge(line.share, ink.tag(line.tag), ink, {.leastWidth = 2})};
+    const Action toggle = [&state, tag = line.tag] { state.toggleFilter(tag); };
+    return HoverButton(content, ink, {7, 5, 7, 5}, toggle, {.selected = state.filter == line.tag})
         .id(rawValue(line.tag));
 }
 
@@ -39,9 +36,9 @@ View summaryOf(const Listing& list) {
 
     const TextStyle headline{.size = 15, .weight = QFont::DemiBold, .color = ink.ink(), .lines = TextStyle::anyLines};
     const View caption = Text(list.model.beforeLabel(), {.size = 10.5, .color = ink.sub()}).fillWidth(Qt::AlignRight);
-    const View lines = Column{{.spacing = 11}, ForEach(summary.lines, [&](const TypeSummary::Line& line) {
-                                  return typeLine(list, line, comparing);
-                              })};
+    const View lines =
+        Column{{.spacing = 11},
+               ForEach(summary.lines, [&](const TypeSummary::Line& line) { return typeLine(list, line, comparing); })};
     return Column{{},
                   Text(list.title(), {.size = 11, .color = ink.sub()}),
                   summary.headline.isEmpty() ? View() : Text(summary.headline, headline).padding({.top = 6}),

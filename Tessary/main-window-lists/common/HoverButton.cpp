@@ -1,4 +1,4 @@
-#include "Tessary/main-window-views/HoverButton.h"
+#include "Tessary/main-window-lists/common/HoverButton.h"
 
 #include "Tessary/widgets/content/Shapes.h"
 
