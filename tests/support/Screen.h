@@ -90,7 +90,9 @@ public:
         const QList<QAction*> items = menu->actions();
         const auto item = std::ranges::find(items, title, &QAction::text);
         ASSERT_NE(item, items.end()) << "the menu has no " << title.toStdString();
+        const QMenu* submenu = (*item)->menu();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*item).center());
+        ASSERT_TRUE(!submenu || QTest::qWaitFor([&] { return submenu->isVisible(); }));
         settle();
     }
 
