@@ -2,71 +2,14 @@
 // of a step, by the clock on the wall; a hover or a scroll step is to repaint within 8 ms; and the program is to stay
 // under 150 MB however often the window is opened.
 
-#include "Tessary/looks/SkinStore.h"
-#include "Tessary/main-window-views/MainView.h"
-#include "Tessary/shell/windows/MainWindow.h"
-#include "Tessary/widgets/layout/ScrollArea.h"
-#include "benchmarks/support/StoredYears.h"
-#include "core/records/base/Paths.h"
+#include "benchmarks/support/WindowSession.h"
 
 #include <QFile>
-#include <QScrollBar>
-#include <QSettings>
 #include <QTest>
 
 #include <unistd.h>
 
 namespace {
-
-class Session {
-public:
-    explicit Session(Skin look = Skin::mountain) {
-        SkinStore::forced = look;
-        m_window.resize(MainView::usualSize);
-    }
-    ~Session() { SkinStore::forced.reset(); }
-    Q_DISABLE_COPY_MOVE(Session)
-
-    MainWindow& window() { return m_window; }
-    TodayModel& model() { return m_window.model(); }
-
-    void open() {
-        m_window.open(TelemetryEvent::WindowFrom::menu);
-        drawDay();
-    }
-
-    void drawDay() {
-        while (!model().hero() || model().hero()->id != model().selected() ||
-               model().loadedRange() != model().detailRange())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        draw();
-    }
-
-    void finishLoading() {
-        while (model().loading())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        draw();
-    }
-
-    // One turn lays out, the next paints.
-    static void draw() {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QScrollBar& pageBar() { return *std::ranges::max(areas(), {}, &QWidget::width)->verticalScrollBar(); }
-    QScrollBar& sidebarBar() { return *std::ranges::min(areas(), {}, &QWidget::width)->verticalScrollBar(); }
-
-private:
-    QList<ScrollArea*> areas() const { return m_window.findChildren<ScrollArea*>(); }
-
-    Store m_store = Store::reading(StoredYears::folder(1));
-    FakeClock m_clock{StoredYears::now()};
-    QSettings m_settings{Paths::settingsFile(), QSettings::IniFormat};
-    MainWindow m_window{m_store, m_settings, m_clock,
-                        [](TodayModel& model) { return new MainView(model, SkinStore::shared()); }};
-};
 
 Skin lookOf(benchmark::State& state) {
     const Skin look = Skin::allCases().at(static_cast<std::size_t>(state.range()));
@@ -84,7 +27,7 @@ double residentMegabytes() {
 void windowOpensOnDay(benchmark::State& state) {
     StoredYears::folder(1);
     for ([[maybe_unused]] const auto iteration : state) {
-        std::optional<Session> session(std::in_place, lookOf(state));
+        std::optional<WindowSession> session(std::in_place, lookOf(state));
         session->open();
         state.PauseTiming();
         session.reset();
@@ -93,7 +36,7 @@ void windowOpensOnDay(benchmark::State& state) {
 }
 
 void windowStepsOneDay(benchmark::State& state) {
-    Session session(lookOf(state));
+    WindowSession session(lookOf(state));
     session.open();
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
@@ -105,46 +48,47 @@ void windowStepsOneDay(benchmark::State& state) {
 }
 
 // Calls `move` with 0, 1, 2… and draws after each.
-void repaints(benchmark::State& state, const std::function<void(Session&, int)>& move) {
-    Session session(lookOf(state));
+void repaints(benchmark::State& state, const std::function<void(WindowSession&, int)>& move) {
+    WindowSession session(lookOf(state));
     session.open();
     session.finishLoading();
     for (int frame = 0; state.KeepRunning(); ++frame) {
         move(session, frame);
-        Session::draw();
+        WindowSession::draw();
     }
 }
 
 void windowHoversScene(benchmark::State& state) {
-    repaints(state, [](Session& session, int frame) {
+    repaints(state, [](WindowSession& session, int frame) {
         QTest::mouseMove(session.window().windowHandle(), {320 + frame * 3 % 500, 400});
     });
 }
 
 void windowHoversLongView(benchmark::State& state) {
-    repaints(state, [](Session& session, int frame) {
+    repaints(state, [](WindowSession& session, int frame) {
         session.pageBar().setValue(800);
         QTest::mouseMove(session.window().windowHandle(), {400 + frame * 37 % 600, 200 + frame * 11 % 200});
     });
 }
 
 void windowScrollsPage(benchmark::State& state) {
-    repaints(state,
-             [](Session& session, int frame) { session.pageBar().setValue(frame * 40 % session.pageBar().maximum()); });
+    repaints(state, [](WindowSession& session, int frame) {
+        session.pageBar().setValue(frame * 40 % session.pageBar().maximum());
+    });
 }
 
 void windowScrollsSidebar(benchmark::State& state) {
-    repaints(state, [](Session& session, int frame) { session.sidebarBar().setValue(frame * 40); });
+    repaints(state, [](WindowSession& session, int frame) { session.sidebarBar().setValue(frame * 40); });
 }
 
 // Run it alone for "resident_MB" to mean anything.
 void windowReopens(benchmark::State& state) {
-    Session session;
+    WindowSession session;
     const auto openAndClose = [&] {
         session.open();
         session.finishLoading();
         session.window().close();
-        Session::draw();
+        WindowSession::draw();
     };
     for (int warmUp = 0; warmUp < 5; ++warmUp)
         openAndClose();

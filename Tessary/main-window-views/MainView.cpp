@@ -114,7 +114,7 @@ Pane* MainView::makePane() const {
 
 void MainView::showPane() {
     // The three lists are one pane, which keeps the search from one to the next.
-    if (m_model.place().onListTab() && dynamic_cast<ItemsPane*>(m_pane))
+    if (m_model.place().onListTab() && qobject_cast<ItemsPane*>(m_pane))
         return;
     if (m_pane) {
         if (m_pane->isAncestorOf(focusWidget()))

@@ -10,6 +10,8 @@ struct Listing;
 // The applications, websites and devices tabs: a list beside its inspector. One pane serves all three and follows the
 // model's tab, so the search text stays when the person moves between them.
 class ItemsPane : public Pane {
+    Q_OBJECT
+
 public:
     using Kind = ListKind;
 

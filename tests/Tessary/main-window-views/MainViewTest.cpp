@@ -6,6 +6,7 @@
 #include "Tessary/widgets/controls/Menus.h"
 #include "Tessary/widgets/layout/ScrollArea.h"
 #include "core/looks/SkinBackdrop.h"
+#include "core/records/privacy/RulesKeeper.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Screen.h"
 #include "tests/support/TemporaryStore.h"
@@ -41,7 +42,7 @@ protected:
                     .domain = "example.org"});
         }
         model.emplace(store, clock);
-        view.emplace(*model, skins);
+        view.emplace(*model, skins, ListServices{rules});
         screen.emplace(*view, MainView::usualSize);
         loaded();
     }
@@ -74,6 +75,7 @@ protected:
     QSettings settings{store.directory() + "/settings", QSettings::IniFormat};
     SkinStore skins{settings};
     std::optional<TodayModel> model;
+    RulesKeeper rules{store.directory(), NotificationCenter::shared()};
     std::optional<MainView> view;
     std::optional<Screen> screen;
 };

@@ -1,0 +1,120 @@
+// The lists and the month tab in the main window, drawn. On a year of records a month's list is to be on screen within
+// 250 ms and the month tab within 300 ms, by the clock on the wall. However long a list is, a keystroke in the search
+// field, an arrow key and a scroll step are each to take at most 16 ms; "worst_ms" is the slowest of them.
+
+#include "Tessary/main-window-lists/items/ItemsPane.h"
+#include "benchmarks/support/WindowSession.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <ctime>
+
+namespace {
+
+using Tab = TodayModel::Tab;
+
+// Calls `open` from the day tab, for another month each time, and draws once the model `hasIt`.
+void opensMonths(benchmark::State& state, const std::function<void(TodayModel&, Seconds month)>& open,
+                 const std::function<bool(const TodayModel&, Seconds month)>& hasIt) {
+    WindowSession session;
+    TodayModel& model = session.model();
+    session.open();
+    for (int back = 1; state.KeepRunning(); ++back) {
+        state.PauseTiming();
+        const Seconds month = model.calendar().addMonths(model.monthStart(model.today()), -back);
+        model.setTab(Tab::day);
+        model.select(month);
+        session.finishLoading();
+        state.ResumeTiming();
+
+        open(model, month);
+        while (!hasIt(model, month))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        WindowSession::draw();
+    }
+}
+
+void listOpensMonth(benchmark::State& state) {
+    opensMonths(
+        state,
+        [](TodayModel& model, Seconds) {
+            model.setTab(Tab::websites);
+            model.setRange(TodayModel::Span_::month);
+        },
+        [](const TodayModel& model, Seconds) { return model.loadedRange() == model.detailRange(); });
+}
+
+void monthTabOpens(benchmark::State& state) {
+    opensMonths(
+        state, [](TodayModel& model, Seconds month) { model.openJournal(month); },
+        [](const TodayModel& model, Seconds month) {
+            return !model.loadingMonth() && model.monthTypes().contains(month);
+        });
+}
+
+// 20,000 visits of a minute, each to another page, spread over the month and over that many sites.
+std::vector<Span> manyPages(int sites) {
+    std::vector<Span> spans;
+    for (int page = 0; page < 20'000; ++page) {
+        const Seconds start = StoredYears::dayStart(30) + page * 2 * secondsPerMinute;
+        const QString site = u"site%1.example"_s.arg(page * 7 % sites);
+        spans.push_back({.start = start,
+                         .end = start + secondsPerMinute,
+                         .bundleID = u"com.google.Chrome"_s,
+                         .app = u"Google Chrome"_s,
+                         .title = u"Everything there is to know about number %1"_s.arg(page),
+                         .url = u"https://%1/articles/%2"_s.arg(site).arg(page),
+                         .domain = site});
+    }
+    return spans;
+}
+
+// Calls `use` with 0, 1, 2… on a month of `state.range()` sites with the first one picked, and draws after each.
+void usesLongList(benchmark::State& state, const std::function<void(WindowSession&, int)>& use) {
+    const QTemporaryDir folder;
+    if (!Store(folder.path()).insertSpans(manyPages(static_cast<int>(state.range()))))
+        return state.SkipWithError("could not write the records");
+    WindowSession session(Skin::mountain, folder.path());
+    session.open();
+    session.model().select(StoredYears::dayStart(20));
+    session.model().setTab(Tab::websites);
+    session.model().setRange(TodayModel::Span_::month);
+    session.finishLoading();
+    QTest::keyClick(session.window().findChild<ItemsPane*>(), Qt::Key_Down);
+    WindowSession::draw();
+
+    std::clock_t worst = 0;
+    for (int turn = 0; state.KeepRunning(); ++turn) {
+        const std::clock_t before = std::clock();
+        use(session, turn);
+        WindowSession::draw();
+        worst = std::max(worst, std::clock() - before);
+    }
+    state.counters["worst_ms"] = 1000.0 * static_cast<double>(worst) / CLOCKS_PER_SEC;
+}
+
+// Types a text that at first matches everything, then takes it back.
+void listSearches(benchmark::State& state) {
+    usesLongList(state, [](WindowSession& session, int turn) {
+        QTest::keyClick(session.window().findChild<QLineEdit*>(), "number 12\b\b\b\b\b\b\b\b\b"[turn % 18]);
+    });
+}
+
+void listScrolls(benchmark::State& state) {
+    usesLongList(state, [](WindowSession& session, int turn) { session.pageBar().setValue(turn * 96); });
+}
+
+void listMovesSelection(benchmark::State& state) {
+    usesLongList(state, [](WindowSession& session, int) {
+        QTest::keyClick(session.window().findChild<ItemsPane*>(), Qt::Key_Down);
+    });
+}
+
+BENCHMARK(listOpensMonth)->UseRealTime()->Iterations(10);
+BENCHMARK(monthTabOpens)->UseRealTime()->Iterations(10);
+BENCHMARK(listSearches)->Arg(5000)->Arg(1)->Iterations(90);
+BENCHMARK(listScrolls)->Arg(5000)->Iterations(200);
+BENCHMARK(listMovesSelection)->Arg(5000)->Iterations(100);
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Tessary/looks/SkinStore.h"
+#include "Tessary/main-window-views/MainView.h"
+#include "Tessary/shell/windows/MainWindow.h"
+#include "Tessary/widgets/layout/ScrollArea.h"
+#include "benchmarks/support/StoredYears.h"
+#include "core/records/base/Paths.h"
+#include "core/records/privacy/RulesKeeper.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QSettings>
+
+// The real main window on stored records, drawn as the desktop would have it drawn.
+class WindowSession {
+public:
+    explicit WindowSession(Skin look = Skin::mountain, const QString& folder = StoredYears::folder(1))
+        : m_store(Store::reading(folder)) {
+        SkinStore::forced = look;
+        m_window.resize(MainView::usualSize);
+    }
+    ~WindowSession() { SkinStore::forced.reset(); }
+    Q_DISABLE_COPY_MOVE(WindowSession)
+
+    MainWindow& window() { return m_window; }
+    TodayModel& model() { return m_window.model(); }
+
+    void open() {
+        m_window.open(TelemetryEvent::WindowFrom::menu);
+        drawDay();
+    }
+
+    void drawDay() {
+        while (!model().hero() || model().hero()->id != model().selected() ||
+               model().loadedRange() != model().detailRange())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        draw();
+    }
+
+    void finishLoading() {
+        while (model().loading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        draw();
+    }
+
+    // One turn lays out, the next paints.
+    static void draw() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QScrollBar& pageBar() { return *std::ranges::max(areas(), {}, &QWidget::width)->verticalScrollBar(); }
+    QScrollBar& sidebarBar() { return *std::ranges::min(areas(), {}, &QWidget::width)->verticalScrollBar(); }
+
+private:
+    QList<ScrollArea*> areas() const { return m_window.findChildren<ScrollArea*>(); }
+
+    Store m_store;
+    RulesKeeper m_rules{m_store.directory(), NotificationCenter::shared()};
+    FakeClock m_clock{StoredYears::now()};
+    QSettings m_settings{Paths::settingsFile(), QSettings::IniFormat};
+    MainWindow m_window{m_store, m_settings, m_clock,
+                        [this](TodayModel& model) { return new MainView(model, SkinStore::shared(), {m_rules}); }};
+};
