@@ -35,7 +35,6 @@ MainView::MainView(TodayModel& model, SkinStore& skins, ListServices services, Q
     : ViewHost(parent), m_model(model), m_skins(skins), m_services(std::move(services)), m_ink(skins.shown()),
       m_sidebar(new Sidebar(model, m_ink, this)) {
     showPane();
-    showTitle();
     showLook();
     loadRules();
     m_sidebar->setFocus();
@@ -75,6 +74,8 @@ View MainView::body() {
     };
     return WithWidth(columns, true).background(Fill(SkinBackdrop::top(m_ink.skin)));
 }
+
+void MainView::showEvent(QShowEvent*) { showTitle(); }
 
 View MainView::detailColumn() {
     const Toolbar toolbar(m_model, m_ink,
@@ -129,7 +130,8 @@ void MainView::showPane() {
     refresh();
 }
 
-void MainView::showTitle() { window()->setWindowTitle(Toolbar::title(m_model)); }
+// A task bar shows nothing but the title, so it also says whose window this is.
+void MainView::showTitle() { window()->setWindowTitle(u"Velmora — "_s + Toolbar::title(m_model)); }
 
 void MainView::showLook() {
     m_ink = Ink(m_skins.shown());

@@ -28,6 +28,7 @@ public:
 
 protected:
     View body() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     View detailColumn();

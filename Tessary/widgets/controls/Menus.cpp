@@ -8,6 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int edgeMargin = 8;
+
 // In a menu "&" marks a mnemonic and a tab starts the shortcut column.
 QString asMenuText(QString title) { return title.replace(u'&', u"&&"_s).replace(u'\t', u' '); }
 
@@ -39,5 +41,9 @@ void popUpMenu(QWidget& owner, const QPoint& globalPosition, const MenuBuilder& 
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(menu, &QMenu::triggered, &owner, [&owner] { ViewHost::perform(owner, {}); });
-    menu->popup(globalPosition);
+    // Beside the window's right edge it opens leftwards, as far as the window has room.
+    const QWidget* window = owner.window();
+    const int left = window->mapToGlobal(QPoint()).x();
+    const int rightmost = std::max(left, left + window->width() - menu->sizeHint().width() - edgeMargin);
+    menu->popup({std::min(globalPosition.x(), rightmost), globalPosition.y()});
 }

@@ -2,16 +2,19 @@
 
 #include "Tessary/widgets/content/Shapes.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QWindow>
 #include <QtMath>
 
 namespace {
 
 constexpr int barWidth = 12;
 constexpr int lineStep = 32;
+constexpr int revealMargin = 20;
 constexpr int glideMilliseconds = 200;
 
 // Only a thumb, which thickens under the pointer. A press beside the thumb brings it there.
@@ -120,7 +123,8 @@ int ScrollArea::offsetShowing(const QRect& target, ScrollAnchor anchor) const {
     case ScrollAnchor::center: return target.center().y() - height() / 2;
     case ScrollAnchor::nearest: break;
     }
-    return std::min(target.top(), std::max(verticalScrollBar()->value(), target.top() + target.height() - height()));
+    const QRect roomy = target.adjusted(0, -revealMargin, 0, revealMargin);
+    return std::min(roomy.top(), std::max(verticalScrollBar()->value(), roomy.top() + roomy.height() - height()));
 }
 
 QRect ScrollArea::visibleArea() const { return rect().translated(0, verticalScrollBar()->value()); }
@@ -157,4 +161,11 @@ void ScrollArea::keyPressEvent(QKeyEvent* event) {
 void ScrollArea::wheelEvent(QWheelEvent* event) {
     m_glide.stop();
     QScrollArea::wheelEvent(event);
+
+    // The content has moved under a resting pointer, which the window system does not report.
+    if (QWindow* handle = window()->windowHandle(); handle && event->buttons() == Qt::NoButton) {
+        const QPointF global = event->globalPosition();
+        QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseMove, handle->mapFromGlobal(global), global,
+                                                            Qt::NoButton, Qt::NoButton, event->modifiers()));
+    }
 }

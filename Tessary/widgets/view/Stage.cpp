@@ -104,6 +104,7 @@ void Stage::paint(QPainter& painter, const QRect& exposed) const {
 
 bool Stage::handle(QEvent& event) const {
     if (event.type() == QEvent::ToolTip) {
+        QToolTip::setPalette(Scheme::of(*m_owner.window()).palette());
         const auto& help = static_cast<QHelpEvent&>(event);
         if (const auto* tip = innermostAt(m_toolTips, help.pos())) {
             QToolTip::showText(help.globalPos(), Appearance::plainToolTip(tip->second), &m_owner, tip->first.toRect());

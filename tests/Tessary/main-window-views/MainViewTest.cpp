@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(MainViewTest, TheToolbarTheSidebarAndTheArrowKeysMoveThroughTheDays) {
-    EXPECT_EQ(view->windowTitle(), "Wednesday, June 18");
+    EXPECT_EQ(view->windowTitle(), "Velmora — Wednesday, June 18");
     EXPECT_TRUE(screen->state("Next").disabled);
 
     click("Previous");
@@ -90,7 +90,7 @@ TEST_F(MainViewTest, TheToolbarTheSidebarAndTheArrowKeysMoveThroughTheDays) {
 
     click("Friday, June 13, 4:00");
     screen->press(Qt::Key_Up);
-    EXPECT_EQ(view->windowTitle(), "Saturday, June 14");
+    EXPECT_EQ(view->windowTitle(), "Velmora — Saturday, June 14");
 
     for (int step = 0; step < 20; ++step)
         screen->press(Qt::Key_Down);
@@ -110,18 +110,18 @@ TEST_F(MainViewTest, LensesPeriodsMonthsAndPatternsChangeTheFrame) {
     click("Range, Day");
     Screen::choose("Week");
     click("Previous");
-    EXPECT_EQ(view->windowTitle(), "Jun 5 – Jun 11");
+    EXPECT_EQ(view->windowTitle(), "Velmora — Jun 5 – Jun 11");
 
     click("Overview");
     click("June");
-    EXPECT_EQ(view->windowTitle(), "June 2025");
+    EXPECT_EQ(view->windowTitle(), "Velmora — June 2025");
     EXPECT_TRUE(screen->state("June").selected);
     EXPECT_TRUE(screen->state("Next Month").disabled);
     click("Previous Month");
     EXPECT_TRUE(screen->state("Previous Month").disabled);
 
     click("Patterns");
-    EXPECT_EQ(view->windowTitle(), "Patterns");
+    EXPECT_EQ(view->windowTitle(), "Velmora — Patterns");
     EXPECT_FALSE(screen->shows("Overview"));
 }
 
@@ -197,13 +197,13 @@ TEST_F(MainViewTest, TheMinuteRefreshFollowsTodayAndLeavesScrollAndFocusAlone) {
 TEST_F(MainViewTest, APauseShowsInBothPlacesUntilItIsEndedOrRunsOut) {
     click("Pause");
     Screen::choose("Pause Until Tomorrow");
-    EXPECT_TRUE(screen->shows("Paused · Until Thu 12:00"));
+    EXPECT_TRUE(screen->shows("Paused · Until\u00A0Thu\u00A012:00"));
     click("Resume");
     EXPECT_EQ(TrackingRules::load(store).pausedUntil, 0);
 
     click("Pause");
     Screen::choose("Pause for 1 Hour");
-    EXPECT_TRUE(screen->shows("Paused · Until 5:00"));
+    EXPECT_TRUE(screen->shows("Paused · Until\u00A05:00"));
     EXPECT_TRUE(screen->shows("Resume Recording"));
 
     clock.advance(3600);
