@@ -1,8 +1,8 @@
 #include "core/findings/Chapter.h"
 
+#include "core/analysis/Statistics.h"
 #include "core/analysis/Tally.h"
 #include "core/findings/Findings.h"
-#include "core/findings/Statistics.h"
 #include "core/records/base/Calendar.h"
 #include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
@@ -152,9 +152,4 @@ Chapter::Avg Chapter::averages(const Days& days) {
             .devices = std::ranges::any_of(days, hasDevices)};
 }
 
-std::optional<double> Chapter::median(std::vector<double> values) {
-    if (values.empty())
-        return std::nullopt;
-    std::ranges::sort(values, numberLess);
-    return values[values.size() / 2];
-}
+std::optional<double> Chapter::median(std::vector<double> values) { return Statistics::upperMiddle(std::move(values)); }

@@ -1,7 +1,7 @@
 #include "core/findings/TypeReport.h"
 
+#include "core/analysis/Statistics.h"
 #include "core/analysis/Tally.h"
-#include "core/findings/Statistics.h"
 #include "core/records/text/L.h"
 
 using TypeReport::Change;

@@ -1,6 +1,6 @@
 #include "core/analysis/Spans.h"
+#include "core/analysis/Statistics.h"
 #include "core/analysis/Tally.h"
-#include "core/findings/Statistics.h"
 #include "core/findings/TypeReport.h"
 #include "core/records/base/Calendar.h"
 #include "core/records/classification/SiteTags.h"

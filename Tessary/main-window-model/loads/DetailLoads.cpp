@@ -1,5 +1,6 @@
 #include "Tessary/main-window-model/loads/DetailLoads.h"
 
+#include "core/analysis/Tally.h"
 #include "core/records/base/Calendar.h"
 #include "core/records/classification/Classifier.h"
 #include "core/records/privacy/TrackingRules.h"
@@ -75,17 +76,12 @@ Loads::Focus Loads::focus(const Store& store, Interval stretch, const TrackingRu
 }
 
 std::vector<Detail::TypeTotal> Loads::appTotals(const Detail& detail) {
-    std::vector<Detail::TypeTotal> totals;
+    Tally<SiteTag> types;
     for (const Detail::Item& app : detail.apps) {
-        if (app.name == TrackingRules::hiddenName)
-            continue;
-        const auto total = std::ranges::find(totals, app.tag, &Detail::TypeTotal::tag);
-        if (total == totals.end())
-            totals.push_back({app.tag, app.seconds});
-        else
-            total->seconds += app.seconds;
+        if (app.name != TrackingRules::hiddenName)
+            types.add(app.tag, app.seconds);
     }
-    return totals;
+    return types.ranked<Detail::TypeTotal>();
 }
 
 std::vector<Detail::TypeTotal> Loads::siteTotals(const Detail& detail) { return detail.siteTags(); }

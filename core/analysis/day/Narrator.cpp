@@ -1,16 +1,12 @@
 #include "core/analysis/day/Narrator.h"
 
+#include "core/analysis/Statistics.h"
 #include "core/records/base/Calendar.h"
 #include "core/records/text/Fmt.h"
 
 namespace {
 
 constexpr std::size_t fewestDays = 3;
-
-double upperMiddle(std::vector<double> values) {
-    std::ranges::sort(values, numberLess);
-    return values[values.size() / 2];
-}
 
 } // namespace
 
@@ -31,5 +27,5 @@ std::optional<Narrator::Usual> Narrator::usual(const std::vector<DayMetrics>& da
     }
     if (deep.size() < fewestDays)
         return std::nullopt;
-    return Usual{upperMiddle(std::move(deep)), upperMiddle(std::move(switches))};
+    return Usual{*Statistics::upperMiddle(std::move(deep)), *Statistics::upperMiddle(std::move(switches))};
 }

@@ -3,34 +3,13 @@
 #include "core/analysis/Spans.h"
 #include "core/analysis/day/Ledger.h"
 #include "core/analysis/detail/PrivacyFilter.h"
+#include "core/analysis/figure/DayLayer.h"
 #include "core/records/classification/AppCatalog.h"
 #include "core/records/privacy/TrackingRules.h"
 #include "core/records/store/Store.h"
 
 namespace FigureLoader {
 namespace {
-
-int layerOf(SiteTag tag) {
-    using enum SiteTag;
-    switch (tag) {
-    case chat:
-    case social:
-    case video:
-    case shop:
-    case life:
-    case play: return 0;
-    case work:
-    case read:
-    case search:
-    case money:
-    case browser:
-    case other: return 1;
-    case ai:
-    case mine:
-    case learn: return 2;
-    }
-    Q_UNREACHABLE();
-}
 
 // Two screens at once put more into the layers than the level holds; each layer keeps its share.
 void scaleToLevels(std::vector<Levels>& layers, const Levels& levels) {

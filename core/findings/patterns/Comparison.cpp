@@ -1,6 +1,6 @@
 #include "core/findings/patterns/Comparison.h"
 
-#include "core/findings/Statistics.h"
+#include "core/analysis/Statistics.h"
 
 namespace {
 

@@ -73,7 +73,7 @@ public:
         : m_store(store), m_calendar(calendar), m_classifier(classifier), m_now(now), m_kinds(Ledger::kinds(store)),
           m_coverageStart(store.coverageStart().value_or(now)) {
         if (const auto devicesStart = store.devicesStart())
-            m_allScreensFrom = calendar.startOfDay(*devicesStart) + secondsPerDay;
+            m_allScreensFrom = calendar.addDays(calendar.startOfDay(*devicesStart), 1);
 
         const Seconds today = calendar.startOfDay(now);
         QStringList keys;

@@ -1,4 +1,4 @@
-#include "core/findings/Statistics.h"
+#include "core/analysis/Statistics.h"
 #include "core/findings/patterns/Comparison.h"
 #include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"

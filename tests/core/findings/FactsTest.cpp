@@ -59,6 +59,15 @@ TEST_F(Facts, CoverTheDaysBeforeTodayAndKnowWhenThePhonesHistoryBegins) {
     EXPECT_EQ(Findings::workdays(days), 2);
 }
 
+TEST_F(Facts, ThePhoneIsKnownFromTheNextDayAlsoWhenItsFirstHasOnly23Hours) {
+    recordOnPhone({use(berlinTime(2025, 3, 30, 14), berlinTime(2025, 3, 30, 15))});
+
+    const auto days = before(berlinTime(2025, 4, 1, 9), 2);
+
+    EXPECT_FALSE(days[0].allScreens);
+    EXPECT_TRUE(days[1].allScreens);
+}
+
 TEST_F(Facts, TheWorkingDayRunsFromFiveToFiveAndTheLedgerFromMidnight) {
     record({use(june(3, 4), june(3, 6), "editor"), use(june(3, 23, 30), june(4, 1, 15), "editor")});
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-// The little arithmetic that the findings and the reports share.
+// The little arithmetic that the analyses, the findings and the reports share.
 namespace Statistics {
 
 inline double sum(std::span<const double> values) { return std::accumulate(values.begin(), values.end(), 0.0); }
@@ -18,6 +18,14 @@ inline std::optional<double> mean(std::span<const double> values) {
     if (values.empty())
         return std::nullopt;
     return sum(values) / static_cast<double>(values.size());
+}
+
+// The median, but of an even number of values the upper of the middle two.
+inline std::optional<double> upperMiddle(std::vector<double> values) {
+    if (values.empty())
+        return std::nullopt;
+    std::ranges::sort(values, numberLess);
+    return values[values.size() / 2];
 }
 
 // What `value` gives for each item, leaving out the items for which it gives nothing.
