@@ -1,3 +1,4 @@
+#include "platform/process/Process.h"
 #include "tests/support/Sandbox.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    Process::shareHeapsBetweenThreads();
     const Sandbox sandbox;
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

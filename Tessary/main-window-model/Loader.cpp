@@ -2,7 +2,6 @@
 
 #include "core/records/store/Store.h"
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,17 +13,9 @@ void giveWayToOtherThreads() {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), backgroundNiceness);
 }
 
-// The C library gives each thread a heap of its own, and each heap keeps the memory of the largest load that ever ran
-// on it. Sharing two heaps nearly halves what the process holds with a year of records.
-void shareHeapsBetweenThreads() {
-#ifdef M_ARENA_MAX
-    mallopt(M_ARENA_MAX, 2);
-#endif
-}
-
 } // namespace
 
-Loader::Loader(QString directory) : m_directory(std::move(directory)) { shareHeapsBetweenThreads(); }
+Loader::Loader(QString directory) : m_directory(std::move(directory)) {}
 
 void Loader::submit(Request request) {
     if (synchronous) {
