@@ -4,6 +4,8 @@
 
 bool Place::onListTab() const { return lens() != Lens::overview; }
 
+bool Place::showsSelectedDay() const { return tab != Tab::month && tab != Tab::patterns; }
+
 Place::Lens Place::lens() const {
     switch (tab) {
     case Tab::apps: return Lens::apps;

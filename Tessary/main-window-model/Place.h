@@ -21,6 +21,8 @@ struct Place {
 
     // Apps, websites or devices.
     bool onListTab() const;
+    // False on the month and patterns tabs.
+    bool showsSelectedDay() const;
     // The lens that the tab belongs to.
     Lens lens() const;
     // `range`, except on the tabs that always show one day.

@@ -1,5 +1,6 @@
 #include "Tessary/main-window-model/TodayModel.h"
 
+#include "core/records/base/NotificationCenter.h"
 #include "core/records/store/Store.h"
 #include "core/records/text/L.h"
 
@@ -22,6 +23,7 @@ TodayModel::TodayModel(Store& store, const Clock& clock)
       m_calendar(clock.calendar()), m_place{.selected = Loads::landing(store, m_calendar, clock.now())},
       m_loader(store.directory()) {
     connect(&m_loader, &Loader::settled, this, &TodayModel::settled);
+    connect(&NotificationCenter::shared(), &NotificationCenter::VelmoraRulesChanged, this, [this] { reload(true); });
     reload(true);
 }
 
@@ -31,6 +33,8 @@ void TodayModel::reload(bool changed) {
         return;
     }
 
+    changed |= followClock();
+    m_reloadDay = today();
     if (changed)
         m_yearMade = m_daysMade = m_findingsMade = 0;
     readSources();
@@ -39,6 +43,20 @@ void TodayModel::reload(bool changed) {
     loadYear();
     loadDays();
     loadFindings();
+
+    // These two name sites and applications as well, which may just have been hidden.
+    if (tab() == Tab::month)
+        loadMonth();
+    else if (changed)
+        forgetMonth();
+    if (changed && m_stretch)
+        loadFocus();
+}
+
+void TodayModel::tick() {
+    const bool showsToday = m_place.showsSelectedDay() && selected() >= today();
+    if (showsToday || m_clock.startOfToday() != m_reloadDay)
+        reload(false);
 }
 
 void TodayModel::setActive(bool active) {

@@ -29,12 +29,12 @@ public:
 
     static constexpr auto& makeRow = DayRow::load;
 
-    // Selects the landing day and starts loading.
+    // Selects the landing day and starts loading. It reloads by itself when the privacy rules change.
     explicit TodayModel(Store& store, const Clock& clock = Clock::system());
 
     Store& store() const { return m_store; }
     const Clock& clock() const { return m_clock; }
-    // Taken anew each time the window opens.
+    // Taken anew at each reload.
     const Calendar& calendar() const { return m_calendar; }
     // The start of today.
     Seconds today() const { return m_calendar.startOfDay(m_clock.now()); }
@@ -78,7 +78,7 @@ public:
     const Loads::MonthTypes& monthTypes() const { return m_monthTypes; }
 
     // focusChanged. While a stretch is loading, `focus` is absent or still holds the one before.
-    std::optional<Seconds> focusStart() const { return m_focusStart; }
+    std::optional<Seconds> focusStart() const { return m_stretch ? std::optional(m_stretch->start) : std::nullopt; }
     const std::optional<Focus>& focus() const { return m_focus; }
     // typeFocusChanged. The type that a list is asked to open on.
     std::optional<SiteTag> typeFocus() const { return m_typeFocus; }
@@ -110,6 +110,8 @@ public:
 
     // `changed` says that records or rules have changed, so that the slow loads may not wait for their turn.
     void reload(bool changed);
+    // For the window's minute timer: reloads while today is on screen, and otherwise only once today is another day.
+    void tick();
 
     // Whether the window can be seen. While it cannot, reloads are only noted in `missed` (with whether any of them had
     // `changed`), and becoming active makes up for them with one.
@@ -156,7 +158,8 @@ private:
     void showMonthList(Tab tab, Seconds month);
     void closeFocus();
     void forgetDay();
-    bool followTimeZone();
+    void forgetMonth();
+    bool followClock();
 
     void readSources();
     void loadFigure();
@@ -168,14 +171,15 @@ private:
     void loadFindings();
     void putFindings(Loads::Patterns patterns);
     void loadMonth();
-    void loadFocus(Interval stretch);
+    void loadFocus();
 
     Store& m_store;
     const Clock& m_clock;
     Calendar m_calendar;
 
     Place m_place;
-    std::optional<Seconds> m_focusStart;
+    // The one that the inspector is open on.
+    std::optional<Interval> m_stretch;
     std::optional<SiteTag> m_typeFocus;
     bool m_active = true;
     std::optional<bool> m_missed;
@@ -200,6 +204,8 @@ private:
     Loads::MonthTypes m_monthTypes;
     std::optional<Focus> m_focus;
 
+    // The start of the day on which the last reload ran.
+    Seconds m_reloadDay = 0;
     // When the slow loads were last asked for.
     Seconds m_yearMade = 0;
     Seconds m_daysMade = 0;

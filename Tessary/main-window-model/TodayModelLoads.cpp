@@ -193,7 +193,8 @@ void TodayModel::loadMonth() {
         });
 }
 
-void TodayModel::loadFocus(Interval stretch) {
+void TodayModel::loadFocus() {
+    const Interval stretch = m_stretch.value();
     m_loader.once(
         Key::focus, signature(stretch.start), onScreen,
         [stretch, rules = TrackingRules::load(m_store)](const Store& store) {
@@ -201,7 +202,7 @@ void TodayModel::loadFocus(Interval stretch) {
         },
         [this](Focus focus) {
             // Closing the inspector asks for nothing, so the loader cannot know that this is no longer wanted.
-            if (m_focusStart == focus.start && update(m_focus, std::move(focus)))
+            if (focusStart() == focus.start && update(m_focus, std::move(focus)))
                 emit focusChanged();
         });
 }

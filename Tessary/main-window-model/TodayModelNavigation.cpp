@@ -23,9 +23,8 @@ void TodayModel::select(Seconds day) {
     if (!(day <= today()))
         return;
 
-    const bool showsNoDay = tab() == Tab::month || tab() == Tab::patterns;
     closeFocus();
-    moveTo({day, showsNoDay ? Tab::day : tab(), Span_::day, journalMonth()});
+    moveTo({day, m_place.showsSelectedDay() ? tab() : Tab::day, Span_::day, journalMonth()});
     reload(false);
     trackTab(u"today"_s);
 }
@@ -98,29 +97,28 @@ void TodayModel::setTypeFocus(std::optional<SiteTag> tag) {
 }
 
 void TodayModel::toggleFocus(const Detail::Stretch& stretch) {
-    const Interval bounds{stretch.start, stretch.end};
-    if (m_focusStart == bounds.start) {
+    if (focusStart() == stretch.start) {
         closeFocus();
         return;
     }
 
-    m_focusStart = bounds.start;
+    m_stretch = Interval{stretch.start, stretch.end};
     emit focusChanged();
     trackTab(u"stretch"_s);
-    loadFocus(bounds);
+    loadFocus();
 }
 
 void TodayModel::reopen() {
-    const bool travelled = followTimeZone();
+    // Records that were deleted or hidden while the window was closed must not come back with it, even for a moment.
+    const bool missedChange = std::exchange(m_missed, std::nullopt).value_or(false);
+    const bool travelled = followClock();
     const Seconds landing = Loads::landing(m_store, m_calendar, m_clock.now());
-    if (landing != selected())
+    if (missedChange || landing != selected())
         forgetDay();
     closeFocus();
     setTypeFocus(std::nullopt);
-    moveTo({landing, Tab::day, Span_::day, travelled ? 0 : journalMonth()});
+    moveTo({landing, Tab::day, Span_::day, journalMonth()});
 
-    // Records that were deleted or hidden while the window was closed must not come back with it.
-    const bool missedChange = std::exchange(m_missed, std::nullopt).value_or(false);
     m_active = true;
     reload(missedChange || travelled);
 }
@@ -156,7 +154,7 @@ void TodayModel::showMonthList(Tab tab, Seconds month) {
 
 void TodayModel::closeFocus() {
     m_focus.reset();
-    if (update(m_focusStart, std::nullopt))
+    if (update(m_stretch, std::nullopt))
         emit focusChanged();
 }
 
@@ -168,13 +166,29 @@ void TodayModel::forgetDay() {
         emit detailChanged();
 }
 
-// The model outlives journeys, and in another zone every day begins at another moment. True if the zone has changed.
-bool TodayModel::followTimeZone() {
+void TodayModel::forgetMonth() {
+    const bool hadRows = update(m_monthRows, {});
+    if (update(m_chapter, std::nullopt) || hadRows)
+        emit monthChanged();
+    if (update(m_monthTypes, {}))
+        emit monthTypesChanged();
+}
+
+// The model outlives journeys, and in another zone every day begins at another moment. The place keeps its dates,
+// unless they now lie in the future. True if the zone has changed.
+bool TodayModel::followClock() {
     const Calendar former = std::exchange(m_calendar, m_clock.calendar());
+    const auto sameDate = [&](Seconds day) { return std::min(m_calendar.instant(former.date(day)), today()); };
+    moveTo({sameDate(selected()), tab(), range(), journalMonth() != 0 ? monthStart(sameDate(journalMonth())) : 0});
     if (former.zone() == m_calendar.zone())
         return false;
 
+    closeFocus();
+    forgetDay();
+    forgetMonth();
     if (update(m_days, {}))
         emit daysChanged();
+    if (update(m_year, std::nullopt))
+        emit yearChanged();
     return true;
 }

@@ -45,10 +45,7 @@ MainView::MainView(TodayModel& model, SkinStore& skins, ListServices services, Q
                               &TodayModel::detailChanged})
         connect(&model, signal, this, &ViewHost::refresh);
     connect(&skins, &SkinStore::changed, this, &MainView::showLook);
-    connect(&NotificationCenter::shared(), &NotificationCenter::VelmoraRulesChanged, this, [this] {
-        loadRules();
-        m_model.reload(true);
-    });
+    connect(&NotificationCenter::shared(), &NotificationCenter::VelmoraRulesChanged, this, &MainView::loadRules);
 
     connect(&m_minute, &QTimer::timeout, this, &MainView::tick);
     m_minute.start(1min);
@@ -62,8 +59,7 @@ void MainView::setStatusMenu(MenuBuilder menu) {
 void MainView::tick() {
     refresh();
     m_sidebar->refresh();
-    if (m_model.tab() != Tab::month && m_model.tab() != Tab::patterns && m_model.selected() >= m_model.today())
-        m_model.reload(false);
+    m_model.tick();
 }
 
 View MainView::body() {

@@ -1,3 +1,5 @@
+#include "core/records/base/NotificationCenter.h"
+#include "core/records/privacy/TrackingRules.h"
 #include "tests/Tessary/main-window-model/ModelFixture.h"
 #include "tests/support/generator/RecordGenerator.h"
 
@@ -97,6 +99,49 @@ TEST_F(ReloadTest, DaysDeletedWhileTheWindowWasClosedDoNotComeBackWithIt) {
     EXPECT_EQ(inYear(on(5, 19)), 0);
 }
 
+TEST_F(ReloadTest, TheMinuteRefreshesTodayAndOtherPlacesOnlyWhenTheDayTurns) {
+    const auto tickLoads = [this] {
+        settle();
+        model->tick();
+        return model->loading();
+    };
+    EXPECT_TRUE(tickLoads());
+    model->openJournal();
+    EXPECT_FALSE(tickLoads());
+    model->select(on(6, 17));
+    EXPECT_FALSE(tickLoads());
+
+    model->select(on(6, 18));
+    clock.set(on(6, 19, 0, 1));
+    EXPECT_TRUE(tickLoads());
+    EXPECT_FALSE(tickLoads());
+    EXPECT_EQ(model->hero()->label, "Yesterday");
+    EXPECT_EQ(model->days().front().start, on(6, 19));
+}
+
+TEST_F(ReloadTest, AnOpenWindowKeepsItsDatesInAnotherZoneButNeverShowsTheFuture) {
+    const Calendar tokyo(QTimeZone("Asia/Tokyo"));
+    model->select(on(5, 19));
+    model->openJournal(on(5, 1));
+    settle();
+    clock.setCalendar(tokyo);
+    model->tick();
+    settle();
+    EXPECT_EQ(model->journalMonth(), tokyo.instant(QDate(2025, 5, 1)));
+    for (const Seconds start :
+         {model->selected(), model->hero().value().id, model->loadedRange().start, model->days().back().start,
+          model->monthRows().at(0).id, model->monthTypes().begin()->first})
+        EXPECT_EQ(start, tokyo.instant(QDate(2025, 5, 19)));
+    EXPECT_EQ(model->year().value().start, tokyo.instant(QDate(2025, 1, 1)));
+
+    const Calendar honolulu(QTimeZone("Pacific/Honolulu"));
+    clock.set(on(6, 18, 20));
+    model->select(model->today());
+    clock.setCalendar(honolulu);
+    model->tick();
+    EXPECT_EQ(model->selected(), honolulu.instant(QDate(2025, 6, 18))) << "it was the 19th in Tokyo";
+}
+
 TEST_F(ReloadTest, ARefreshAnnouncesOnlyWhatChanged) {
     QStringList announced;
     const std::pair<void (TodayModel::*)(), const char*> watched[] = {
@@ -158,6 +203,50 @@ TEST_F(ReloadTest, LanesAndTheLensNameFollowTheDevicesThatCount) {
     EXPECT_THAT(model->laneKinds(), ElementsAre(std::nullopt, iPad, mac));
     EXPECT_EQ(model->hero()->lanes.size(), 3U);
     EXPECT_EQ(model->deviceLabel(), "iPad");
+}
+
+// A visit on the 17th that is hidden while it is on screen.
+struct HidingTest : ModelFixture {
+    void SetUp() override {
+        record({browsing(on(6, 17, 9), 2 * 3600, "secret.example")});
+        open();
+        model->openJournal();
+        settle();
+        ASSERT_EQ(model->chapter().value().apps.at(0).name, "secret.example");
+    }
+
+    void hideSite() {
+        const TrackingRules rules{.hiddenSites = {"secret.example"}};
+        ASSERT_TRUE(rules.save(store) && store.redact(rules));
+        emit NotificationCenter::shared().VelmoraRulesChanged();
+        settle();
+    }
+};
+
+TEST_F(HidingTest, TheMonthOnScreenFollows) {
+    hideSite();
+    EXPECT_EQ(model->chapter().value().apps.at(0).name, "Google Chrome");
+    EXPECT_EQ(model->monthTypes().at(on(6, 17)).at(0).tag, SiteTag::browser);
+}
+
+TEST_F(HidingTest, AnOpenStretchFollowsAndAMonthOutOfSightIsDropped) {
+    model->setTab(Tab::timeline);
+    model->toggleFocus(model->detail()->stretches.at(0));
+    settle();
+    ASSERT_EQ(model->focus().value().spans.at(0).domain, "secret.example");
+
+    hideSite();
+    EXPECT_EQ(model->focus().value().spans.at(0).domain, std::nullopt);
+    EXPECT_FALSE(model->chapter());
+}
+
+TEST_F(HidingTest, AClosedWindowDoesNotOpenOnWhatWasHiddenMeanwhile) {
+    model->setActive(false);
+    hideSite();
+    model->reopen();
+    EXPECT_FALSE(model->detail() || model->chapter());
+    settle();
+    EXPECT_THAT(model->detail().value().sites, IsEmpty());
 }
 
 TEST(ListedDays, RunFromTheFirstRecordToTodayWithinALimit) {
