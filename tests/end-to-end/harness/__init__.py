@@ -16,4 +16,5 @@ from .scenario import Scenario
 from .services import AnalyticsService, Dunst, Logind, StatusNotifierHost, start_accessibility_bus
 from .session import Session, wait_for
 from .velmora import SAMPLE_PERIOD, Velmora
+from .wayland import GnomeShell, KWin, Sway
 from .x11 import X11Screen

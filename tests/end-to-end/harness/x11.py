@@ -17,6 +17,7 @@ class X11Screen:
         ready = session.runtime / "openbox-ready"
         session.spawn("openbox", "--startup", f"touch {ready}")
         wait_for(ready.exists, "the window manager")
+        ready.unlink()
 
     def windows(self):
         """The titles by window id."""

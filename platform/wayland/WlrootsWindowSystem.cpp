@@ -1,0 +1,138 @@
+#include "platform/wayland/WlrootsWindowSystem.h"
+
+#include "platform/wayland/IdleWatch.h"
+#include "platform/wayland/WaylandConnection.h"
+
+#include <wlr-toplevels.h>
+
+#include <algorithm>
+#include <map>
+#include <span>
+
+// All that is known through one connection.
+class WlrootsWindowSystem::Compositor {
+public:
+    explicit Compositor(ActivationDelay& activation) : m_activation(activation) {
+        using Manager = zwlr_foreign_toplevel_manager_v1;
+        static constexpr zwlr_foreign_toplevel_manager_v1_listener listener{
+            .toplevel = [](void* self, Manager*, Handle* handle) { from(self).add(handle); },
+            .finished = [](void* self, Manager*) { from(self).m_listsWindows = false; },
+        };
+        if (auto* manager = m_connection.bind<Manager>(zwlr_foreign_toplevel_manager_v1_interface)) {
+            m_listsWindows = true;
+            zwlr_foreign_toplevel_manager_v1_add_listener(manager, &listener, this);
+            m_connection.roundTrip();
+        }
+    }
+
+    ~Compositor() {
+        for (const auto& [handle, window] : m_windows)
+            zwlr_foreign_toplevel_handle_v1_destroy(handle);
+    }
+
+    Q_DISABLE_COPY_MOVE(Compositor)
+
+    bool isUsable() const { return m_connection.isOpen() && m_listsWindows && m_idle.isSupported(); }
+    Seconds idleSeconds() const { return m_idle.seconds(); }
+
+    std::optional<FrontWindow> front() const {
+        return m_activated.empty() ? std::nullopt : std::optional(m_windows.at(m_activated.back()).shown);
+    }
+
+    QStringList appIDs() const {
+        QStringList appIDs;
+        for (const auto& [handle, window] : m_windows)
+            appIDs << window.shown.appID;
+        return appIDs;
+    }
+
+private:
+    using Handle = zwlr_foreign_toplevel_handle_v1;
+
+    // A window's changes count together, once the compositor says that it is done with them.
+    struct Window {
+        FrontWindow shown;
+        FrontWindow pending;
+        bool pendingActive = false;
+    };
+
+    static Compositor& from(void* self) { return *static_cast<Compositor*>(self); }
+
+    static bool hasActivated(const wl_array& states) {
+        const std::span values(static_cast<const uint32_t*>(states.data), states.size / sizeof(uint32_t));
+        return std::ranges::count(values, ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED) > 0;
+    }
+
+    void add(Handle* added) {
+        static constexpr zwlr_foreign_toplevel_handle_v1_listener listener{
+            .title = [](void* self, Handle* handle,
+                        const char* text) { from(self).m_windows[handle].pending.title = QString::fromUtf8(text); },
+            .app_id = [](void* self, Handle* handle,
+                         const char* text) { from(self).m_windows[handle].pending.appID = QString::fromUtf8(text); },
+            .output_enter = [](auto...) {},
+            .output_leave = [](auto...) {},
+            .state = [](void* self, Handle* handle,
+                        wl_array* states) { from(self).m_windows[handle].pendingActive = hasActivated(*states); },
+            .done = [](void* self, Handle* handle) { from(self).commit(handle); },
+            .closed = [](void* self, Handle* handle) { from(self).remove(handle); },
+        };
+        static quint64 lastID = 0;
+        m_windows[added].pending.id = ++lastID;
+        zwlr_foreign_toplevel_handle_v1_add_listener(added, &listener, this);
+    }
+
+    void commit(Handle* handle) {
+        Window& window = m_windows[handle];
+        window.shown = window.pending;
+        setActive(handle, window.pendingActive);
+    }
+
+    void remove(Handle* handle) {
+        setActive(handle, false);
+        m_windows.erase(handle);
+        zwlr_foreign_toplevel_handle_v1_destroy(handle);
+    }
+
+    void setActive(Handle* handle, bool active) {
+        if (active == (std::ranges::count(m_activated, handle) > 0))
+            return;
+        if (active)
+            m_activated.push_back(handle);
+        else
+            std::erase(m_activated, handle);
+        m_activation.start();
+    }
+
+    ActivationDelay& m_activation;
+    WaylandConnection m_connection;
+    IdleWatch m_idle{m_connection};
+    bool m_listsWindows = false;
+    std::map<Handle*, Window> m_windows;
+    std::vector<Handle*> m_activated; // Each seat has one; the latest is last.
+};
+
+std::unique_ptr<WindowSystem> WlrootsWindowSystem::create() {
+    auto windows = std::make_unique<WlrootsWindowSystem>();
+    return windows->m_compositor->isUsable() ? std::move(windows) : nullptr;
+}
+
+WlrootsWindowSystem::WlrootsWindowSystem() : m_compositor(std::make_unique<Compositor>(m_activation)) {}
+
+WlrootsWindowSystem::~WlrootsWindowSystem() = default;
+
+bool WlrootsWindowSystem::isTrusted() { return compositor().isUsable(); }
+
+std::optional<FrontWindow> WlrootsWindowSystem::frontWindow() {
+    return isTrusted() ? m_compositor->front() : std::nullopt;
+}
+
+QStringList WlrootsWindowSystem::openAppIDs() { return compositor().appIDs(); }
+
+Seconds WlrootsWindowSystem::idleSeconds() { return compositor().idleSeconds(); }
+
+// A compositor hangs up on a client that falls behind with its events, as a stopped process does.
+WlrootsWindowSystem::Compositor& WlrootsWindowSystem::compositor() {
+    if (!m_compositor->isUsable())
+        m_compositor = std::make_unique<Compositor>(m_activation);
+    return *m_compositor;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ActivationDelay.h"
+
+#include <memory>
+
+// sway and its relatives, which list their windows to any client. They give no process ids and no input counts.
+class WlrootsWindowSystem final : public WindowSystem {
+public:
+    // Nothing unless the compositor tells both its windows and the idle time.
+    static std::unique_ptr<WindowSystem> create();
+
+    WlrootsWindowSystem();
+    ~WlrootsWindowSystem() override;
+
+    bool isTrusted() override;
+    std::optional<FrontWindow> frontWindow() override;
+    QStringList openAppIDs() override;
+    Seconds idleSeconds() override;
+
+private:
+    class Compositor;
+
+    Compositor& compositor();
+
+    ActivationDelay m_activation{*this};
+    std::unique_ptr<Compositor> m_compositor;
+};

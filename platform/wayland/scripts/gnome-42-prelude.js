@@ -1,0 +1,6 @@
+const {Gio, GLib} = imports.gi;
+
+function init() {
+    return new Reporter();
+}
+

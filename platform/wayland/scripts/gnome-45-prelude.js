@@ -1,0 +1,5 @@
+import Gio from 'gi://Gio';
+import GLib from 'gi://GLib';
+
+export {Reporter as default};
+

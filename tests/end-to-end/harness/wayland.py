@@ -1,0 +1,140 @@
+"""Three Wayland compositors without a screen. The client is the one that $DESKTOP_CLIENT names."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+from pathlib import Path
+
+import dbus
+
+from .services import Logind
+from .session import wait_for
+from .x11 import X11Screen
+
+NOBODY = 65534
+
+
+class Window:
+    def __init__(self, session, app_id, title):
+        self.process = session.spawn(os.environ["DESKTOP_CLIENT"], "window", app_id, title, stdin=subprocess.PIPE)
+        session.callback(self.close)
+
+    def retitle(self, title):
+        self.process.stdin.write(f"{title}\n".encode())
+        self.process.stdin.flush()
+
+    def close(self):
+        self.process.stdin.close()
+
+
+class WaylandScreen:
+    """A new window comes to the front, and closing it brings back the one before."""
+
+    chromium_switches = ["--ozone-platform=wayland"]
+
+    def __init__(self, session):
+        self.session = session
+        session.env.update(XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
+
+    def open_window(self, app_id, title):
+        return Window(self.session, app_id, title)
+
+    def running(self):
+        """The app ids that the platform layer lists. Not while Velmora runs."""
+        return sorted(self.session.run(os.environ["DESKTOP_CLIENT"], "running").split())
+
+    def allow(self):
+        """Does what "Allow…" does, and gives the outcome."""
+        return self.session.run(os.environ["DESKTOP_CLIENT"], "allow")
+
+    def set_up(self):
+        """Leaves the desktop ready to be recorded."""
+        assert self.allow() == "done"
+
+    def _use_socket_in(self, folder):
+        socket = wait_for(lambda: next(folder.glob("wayland-?"), None), "the compositor")
+        self.session.env["WAYLAND_DISPLAY"] = str(socket)
+
+
+class Sway(WaylandScreen):
+    def __init__(self, session):
+        super().__init__(session)
+        # sway refuses to run as root, and another user could not get into the session's folders.
+        folder = Path(session.enter_context(tempfile.TemporaryDirectory(prefix="velmora-sway-")))
+        as_user = []
+        if os.geteuid() == 0:
+            os.chown(folder, NOBODY, NOBODY)
+            as_user = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
+        configuration = folder / "config"
+        configuration.write_text("xwayland disable\nswaybg_command -\nworkspace_layout tabbed\n")
+        configuration.chmod(0o644)
+        session.spawn(*as_user, "sway", "--config", configuration, cwd=folder,
+                      env={"HOME": str(folder), "XDG_RUNTIME_DIR": str(folder), "WLR_BACKENDS": "headless",
+                           "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"})
+        self._use_socket_in(folder)
+
+    def press_key(self):
+        self.session.run("wtype", "x")
+
+
+class KWin(WaylandScreen):
+    """Runs in a window of a private X server, through which it gets its input."""
+
+    SERVICE = "org.kde.KWin"
+
+    def __init__(self, session):
+        self.host = X11Screen(session)
+        super().__init__(session)
+        # The installed file asks for a capability that a container may not have; a copy does not.
+        program = shutil.copyfile(shutil.which("kwin_wayland"), session.runtime / "kwin_wayland")
+        program.chmod(0o700)
+        session.env["XDG_CURRENT_DESKTOP"] = "KDE"
+        self.process = session.spawn(program, "--x11-display", session.env["DISPLAY"], "--no-lockscreen",
+                                     env={"KWIN_COMPOSE": "Q"})
+        self._use_socket_in(session.runtime)
+        self.host.activate("KDE Wayland Compositor")
+        wait_for(lambda: session.bus.name_has_owner(self.SERVICE), "KWin")
+
+    def press_key(self):
+        self.host.xdotool("key", "x")
+
+
+class GnomeShell(WaylandScreen):
+    SERVICE = "org.gnome.Shell"
+    REMOTE = "org.gnome.Mutter.RemoteDesktop"
+
+    def __init__(self, session):
+        super().__init__(session)
+        Logind(session)
+        session.env.update(XDG_CURRENT_DESKTOP="GNOME", GSETTINGS_BACKEND="keyfile")
+        session.run("gsettings", "set", "org.gnome.shell", "welcome-dialog-last-shown-version", "'999'")
+        self._log_in()
+
+    def set_up(self):
+        assert self.allow() == "needsNewLogin"
+        self.log_in_again()
+
+    def log_in_again(self):
+        self.process.terminate()
+        self.process.wait()
+        self._log_in()
+
+    def press_key(self):
+        bus = self.session.bus
+        path = bus.get_object(self.REMOTE, "/org/gnome/Mutter/RemoteDesktop").CreateSession(dbus_interface=self.REMOTE)
+        remote = dbus.Interface(bus.get_object(self.REMOTE, path), f"{self.REMOTE}.Session")
+        remote.Start()
+        for pressed in (True, False):
+            remote.NotifyKeyboardKeysym(ord("x"), pressed)
+
+    def _log_in(self):
+        log = self.session.home / "gnome-shell.log"
+        with open(log, "w") as output:
+            self.process = self.session.spawn("gnome-shell", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
+                                              "1100x700", stdout=output, stderr=output)
+        wait_for(lambda: "GNOME Shell started" in log.read_text(), "GNOME Shell")
+        self._use_socket_in(self.session.runtime)
+        shell = dbus.Interface(self.session.bus.get_object(self.SERVICE, "/org/gnome/Shell"), dbus.PROPERTIES_IFACE)
+        shell.Set(self.SERVICE, "OverviewActive", False)
+        wait_for(lambda: not shell.Get(self.SERVICE, "OverviewActive"), "the overview to close")

@@ -1,0 +1,83 @@
+"""The Wayland scenarios under KWin and GNOME Shell, and what is particular to a script inside the compositor.
+
+Both are a large install, so these run by scripts/test-desktops and not with the other tests.
+"""
+
+import json
+import time
+
+import test_wayland
+from harness import SAMPLE_PERIOD, GnomeShell, KWin, X11Screen
+
+
+class Scripted:
+    def test_nothing_is_recorded_before_it_is_allowed_though_x11_has_a_window(self):
+        X11Screen(self.session).open_terminal("partial view")
+        self.screen.open_window("notes", "notes")
+        self.velmora.start()
+        time.sleep(SAMPLE_PERIOD + 1)
+        self.velmora.quit()
+        self.assertEqual(self.velmora.spans(), [])
+
+    def test_only_the_compositor_is_believed(self):
+        self.screen.set_up()
+        self.screen.open_window("notes", "notes")
+        self.velmora.start().wait_for_span(title="notes")
+
+        bus = self.session.bus
+        forged = json.dumps({"front": {"id": "1", "appID": "forged", "title": "forged"}, "open": []})
+        velmora = next(name for name in bus.list_names()
+                       if self._pid(name) == self.velmora.process.pid and name.startswith(":"))
+        bus.call_blocking(velmora, "/Windows", "com.halvorn.tessary.Windows", "Report", "s", [forged])
+        time.sleep(SAMPLE_PERIOD + 1)
+        self.assertEqual({span["title"] for span in self.velmora.spans()}, {"notes"})
+
+    def test_a_bystander_on_the_bus_hears_no_title(self):
+        self.screen.set_up()
+        heard = self.session.home / "heard"
+        with open(heard, "w") as output:
+            self.session.spawn("dbus-monitor", "--session", "type='signal'", stdout=output)
+        self.velmora.start()
+        self.screen.open_window("notes", "secret plan")
+        self.velmora.wait_for_span(title="secret plan")
+        self.assertIn("NameOwnerChanged", heard.read_text())
+        self.assertNotIn("secret plan", heard.read_text())
+
+    def _pid(self, name):
+        return self.session.bus.call_blocking("org.freedesktop.DBus", "/", "org.freedesktop.DBus",
+                                              "GetConnectionUnixProcessID", "s", [name])
+
+
+class PlasmaRecording(Scripted, test_wayland.WaylandRecording):
+    desktop = KWin
+
+
+class PlasmaIdle(test_wayland.WaylandIdle):
+    desktop = KWin
+
+
+class GnomeRecording(Scripted, test_wayland.WaylandRecording):
+    desktop = GnomeShell
+
+    def test_other_extensions_stay_enabled_and_ours_can_be_switched_off_and_on(self):
+        setting = ("org.gnome.shell", "enabled-extensions")
+        ours = "velmora@tessary.halvorn.com"
+        self.session.run("gsettings", "set", *setting, "['other@example.org']")
+        self.screen.set_up()
+        self.assertEqual(self.session.run("gsettings", "get", *setting).strip(), str(["other@example.org", ours]))
+        notes = self.screen.open_window("notes", "notes")
+        self.velmora.start().wait_for_span(title="notes")
+
+        self.session.bus.call_blocking(GnomeShell.SERVICE, "/org/gnome/Shell", "org.gnome.Shell.Extensions",
+                                       "DisableExtension", "s", [ours])
+        time.sleep(2)
+        last = self.velmora.spans()
+        notes.retitle("unseen")
+        time.sleep(SAMPLE_PERIOD + 1)
+        self.assertEqual(self.velmora.spans(), last)
+        self.assertEqual(self.screen.allow(), "done")
+        self.velmora.wait_for_span(title="unseen")
+
+
+class GnomeIdle(test_wayland.WaylandIdle):
+    desktop = GnomeShell
