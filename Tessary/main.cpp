@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QSettings settings(Paths::settingsFile(), QSettings::IniFormat);
-    Language::activate(settings.value("AppleLanguages").toStringList());
+    Language::activate(settings.value(Language::settingsKey).toStringList());
 
     if (selfTest)
         return selfTest->run(arguments, Clock::system(), settings, std::cout);

@@ -48,8 +48,10 @@ std::optional<bool> Browser::permission(const QString& bundleID) {
     return m_tabs.isReachable(bundleID) ? std::optional(true) : std::nullopt;
 }
 
-bool Browser::allow(const QString& bundleID) {
-    m_denied.remove(bundleID);
-    m_quietSince.remove(bundleID);
-    return m_tabs.enable();
+void Browser::allow(const QStringList& bundleIDs, std::function<void(bool)> done) {
+    for (const QString& bundleID : bundleIDs) {
+        m_denied.remove(bundleID);
+        m_quietSince.remove(bundleID);
+    }
+    m_tabs.enable(std::move(done));
 }

@@ -42,8 +42,8 @@ public:
     std::optional<bool> permission(const QString& bundleID);
 
     // "Allow…": forgets a refusal and a quiet period, and switches the accessibility bus on, which a browser notices
-    // only when it starts. False when the desktop has no such bus.
-    bool allow(const QString& bundleID);
+    // only when it starts. Returns at once; `done` gets false when the desktop has no such bus.
+    void allow(const QStringList& bundleIDs, std::function<void(bool)> done);
 
 private:
     BrowserTabs& m_tabs;

@@ -173,8 +173,10 @@ void Collector::record(Span span, Seconds now, Seconds idle) {
             m_writer.begin(std::move(next));
         }
         m_writer.flush();
+        // The flush closes a span whose row has been deleted. The input of this minute went with it.
+        if (!m_writer.open())
+            m_counts = {};
     }
-    // The flush closes a span whose row has been deleted.
     if (!m_writer.open()) {
         m_writer.begin(std::move(span));
         m_writer.flush();

@@ -19,6 +19,7 @@ set(symbols
     hand.raised=shield-lock
     heart=heart
     hourglass=hourglass-split
+    info.circle=info-circle
     iphone=phone
     list.bullet.below.rectangle=view-list
     lock.fill=lock-fill

@@ -48,6 +48,7 @@ struct FakeDesktop {
         Answer answer;
         int questions = 0;
         QSet<QString> reachable;
+        bool hasBus = true;
         bool enabled = false;
 
         Answer frontTab(const QString&, const FrontWindow&, Seconds) override {
@@ -55,7 +56,7 @@ struct FakeDesktop {
             return answer;
         }
         bool isReachable(const QString& bundleID) override { return reachable.contains(bundleID); }
-        bool enable() override { return enabled = true; }
+        void enable(std::function<void(bool)> done) override { done(enabled = hasBus); }
     } tabs;
 
     SessionEvents session;

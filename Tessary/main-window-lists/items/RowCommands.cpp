@@ -3,6 +3,7 @@
 #include "Tessary/main-window-model/TodayModel.h"
 #include "Tessary/widgets/controls/Menus.h"
 #include "Tessary/widgets/panels/Alert.h"
+#include "Tessary/widgets/panels/NotSavedAlert.h"
 #include "core/analytics/Telemetry.h"
 #include "core/records/classification/SiteTags.h"
 #include "core/records/privacy/RulesKeeper.h"
@@ -27,21 +28,13 @@ void openInBrowser(const QString& key) {
         QDesktopServices::openUrl(*url);
 }
 
-void tellNotSaved() {
-    Alert{.message = L("The change couldn't be saved"),
-          .detail = L("Velmora couldn't write to its records, so everything is as it was. Check that the disk has "
-                      "room, then try again."),
-          .buttons = {L("OK")}}
-        .run();
-}
-
 // The outcome is not tied to the list: somebody who has closed the window by then still needs to hear of a failure.
 void changeRules(RulesKeeper& keeper, const QString& what, RulesKeeper::Edit edit) {
     keeper.change(std::move(edit), nullptr, [what](bool succeeded) {
         if (succeeded)
             Telemetry::shared().track(TelemetryEvent::tracking(what));
         else
-            tellNotSaved();
+            showNotSavedAlert();
     });
 }
 
@@ -104,7 +97,7 @@ std::vector<RowCommands::Command> RowCommands::actions(const QString& id) const 
 
 void RowCommands::setTag(const QString& key, SiteTag tag) const {
     if (!SiteTags::set(m_model.store(), key, tag)) {
-        tellNotSaved();
+        showNotSavedAlert();
         return;
     }
     m_model.reload(true);

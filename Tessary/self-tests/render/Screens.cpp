@@ -1,5 +1,6 @@
 #include "Tessary/self-tests/render/Screens.h"
 
+#include "Tessary/self-tests/render/SettingsScreens.h"
 #include "Tessary/shell/windows/AboutView.h"
 #include "Tessary/widgets/Kit.h"
 #include "core/analytics/TessaryInfo.h"
@@ -47,7 +48,14 @@ std::span<const RenderedScreen> RenderedScreen::all() {
     static const std::vector<RenderedScreen> table{
         {u"about"_s, {320, 380}, about},
 
+        {u"settings"_s, {620, 560}, SettingsScreens::settings},
+        {u"tracking"_s, {620, 640}, SettingsScreens::tracking},
+        {u"sources"_s, {600, 480}, SettingsScreens::sources},
+        {u"look"_s, {620, 560}, SettingsScreens::look},
+        {u"skinstep"_s, {600, 620}, SettingsScreens::skinStep},
         {u"glyphs"_s, {1380, 340}, glyphs},
+        {u"report"_s, {600, 640}, SettingsScreens::report},
+        {u"onboarding"_s, {600, 760}, SettingsScreens::onboarding},
     };
     return table;
 }

@@ -11,6 +11,5 @@ QString fmt(Seconds seconds);
 QString summary(const Ledger& ledger);
 QString devices(const Ledger& ledger);
 QString topApp(const Ledger::AppUse& use);
-QString pausedUntil(Seconds until, Seconds now, const Calendar& calendar);
 
 } // namespace StatusText

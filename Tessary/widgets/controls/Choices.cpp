@@ -43,9 +43,11 @@ MenuButton::MenuButton(const QString& title, MenuBuilder menu)
     : View(menuButton(title, u"chevron.down"_s, {.menu = std::move(menu)})) {}
 
 PopUp::PopUp(const QString& name, const QStringList& titles, int current, PickIndex pick)
-    : View(menuButton(
-          titles.value(current), u"chevron.up.chevron.down"_s,
-          {.name = name + u", "_s + titles.value(current), .menu = menuOf(titles, current, std::move(pick))})) {}
+    : PopUp(name, titles.value(current), menuOf(titles, current, std::move(pick))) {}
+
+PopUp::PopUp(const QString& name, const QString& current, MenuBuilder menu)
+    : View(menuButton(current, u"chevron.up.chevron.down"_s,
+                      {.name = name + u", "_s + current, .menu = std::move(menu)})) {}
 
 MenuBuilder PopUp::menuOf(const QStringList& titles, int current, PickIndex pick) {
     return [=, pick = std::move(pick)](QMenu& menu) {

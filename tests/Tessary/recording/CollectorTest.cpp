@@ -195,7 +195,7 @@ TEST_F(Sampler, keepsNoTitleOfABrowserWindowThatMayBePrivate) {
     EXPECT_EQ(desktop.tabs.questions, 3) << "a browser that refused is left alone";
     EXPECT_EQ(browser.permission(FakeDesktop::browser), false);
 
-    EXPECT_TRUE(browser.allow(FakeDesktop::browser));
+    browser.allow({FakeDesktop::browser}, [](bool isOn) { EXPECT_TRUE(isOn); });
     EXPECT_EQ(browser.permission(FakeDesktop::browser), std::nullopt);
     desktop.browse("https://example.com/", "Page");
     pass(5);

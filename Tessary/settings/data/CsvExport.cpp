@@ -1,0 +1,123 @@
+#include "Tessary/settings/data/CsvExport.h"
+
+#include "core/records/base/Calendar.h"
+#include "core/records/store/Store.h"
+#include "core/records/text/Fmt.h"
+#include "core/records/text/L.h"
+
+#include <QSaveFile>
+
+#include <array>
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+constexpr auto header = "start,end,seconds,state,device,app,bundle_id,window_title,url,domain\n";
+// Room for the open span, which grows while the export runs.
+constexpr Seconds lookAhead = 60;
+
+// "2026-01-01T01:00:00+01:00"
+void appendMoment(QByteArray& line, Seconds moment, const Calendar& calendar) {
+    constexpr int day = secondsPerDay;
+    static const QDate epoch(1970, 1, 1);
+    const int offsetMinutes = truncated(calendar.utcOffset(moment) / secondsPerMinute);
+    const Seconds wall = std::floor(moment) + offsetMinutes * secondsPerMinute;
+    const int days = floored(wall / day);
+    const int time = truncated(wall - Seconds(days) * day);
+    const QDate date = epoch.addDays(days);
+
+    std::array<char, 80> text{};
+    line.append(text.data(), std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d", date.year(),
+                                           date.month(), date.day(), time / 3600, time / 60 % 60, time % 60));
+    if (offsetMinutes == 0) {
+        line += 'Z';
+        return;
+    }
+    line.append(text.data(), std::snprintf(text.data(), text.size(), "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+',
+                                           std::abs(offsetMinutes) / 60, std::abs(offsetMinutes) % 60));
+}
+
+void appendQuoted(QByteArray& line, const OptionalText& text) {
+    line += ",\"";
+    if (text)
+        line += text->toUtf8().replace('"', "\"\"");
+    line += '"';
+}
+
+void formatLine(QByteArray& line, const Span& span, const Calendar& calendar) {
+    line.resize(0);
+    appendMoment(line, span.start, calendar);
+    line += ',';
+    appendMoment(line, span.end, calendar);
+    line += ',';
+    line += QByteArray::number(truncated<qint64>(span.end - span.start));
+    line += span.kind == Span::Kind::idle ? ",idle" : ",active";
+    appendQuoted(line, span.device.value_or(u"This Mac"_s));
+    for (const OptionalText* text : {&span.app, &span.bundleID, &span.title, &span.url, &span.domain})
+        appendQuoted(line, *text);
+    line += '\n';
+}
+
+// This computer's spans go straight from the store to the file. The few of other devices wait as finished lines, to be
+// let in between them. Gives the number of lines, or nothing if a read or a write failed.
+std::optional<qint64> writeLines(const Store& store, QIODevice& file, Seconds until, const Calendar& calendar) {
+    QByteArray line;
+    std::deque<std::pair<Seconds, std::string>> waiting;
+    const auto keep = [&](const Span& span) {
+        formatLine(line, span, calendar);
+        waiting.emplace_back(span.start, line.toStdString());
+        return true;
+    };
+
+    qint64 count = 0;
+    const auto put = [&](QByteArrayView text) {
+        ++count;
+        return file.write(text.data(), text.size()) == text.size();
+    };
+    const auto putWaitingBefore = [&](Seconds start) {
+        for (; !waiting.empty() && waiting.front().first < start; waiting.pop_front()) {
+            if (!put(waiting.front().second))
+                return false;
+        }
+        return true;
+    };
+    const auto putOwn = [&](const Span& span) {
+        formatLine(line, span, calendar);
+        return putWaitingBefore(span.start) && put(line);
+    };
+
+    const bool done = store.forEachDeviceSpan(0, until, {}, keep) && store.forEachSpan(0, until, {}, putOwn) &&
+                      putWaitingBefore(until);
+    return done ? std::optional(count) : std::nullopt;
+}
+
+CsvExport::Result writeTable(const Store& store, const QString& path, Seconds now, const Calendar& calendar) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(header) < 0)
+        return {.error = file.errorString()};
+    const auto records = writeLines(store, file, now + lookAhead, calendar);
+    if (!records && file.error() == QFileDevice::NoError)
+        return {.error = L("The records could not be read.")};
+    if (!records || !file.commit())
+        return {.error = file.errorString()};
+    return {.records = *records};
+}
+
+} // namespace
+
+CsvExport::Result CsvExport::write(const QString& storeFolder, const QString& path, Seconds now,
+                                   const Calendar& calendar, const std::atomic<bool>& stopping) {
+    try {
+        const Store store = Store::reading(storeFolder);
+        store.connection().abortWhen(stopping);
+        return writeTable(store, path, now, calendar);
+    } catch (const StoreError& error) {
+        return {.error = error.description()};
+    }
+}
+
+QString CsvExport::suggestedName(Seconds now, const Calendar& calendar) {
+    // Many languages write dates with slashes, which no file name can hold.
+    return u"Velmora %1.csv"_s.arg(Fmt::date(now, "yyyy-MM-dd", calendar).replace(u'/', u'-'));
+}

@@ -1,0 +1,67 @@
+#include "Tessary/settings/data/DataModel.h"
+
+#include "Tessary/importing/BackgroundStore.h"
+#include "Tessary/importing/ImportState.h"
+#include "Tessary/settings/data/CsvExport.h"
+#include "core/analytics/Telemetry.h"
+#include "core/records/base/Clock.h"
+#include "core/records/base/NotificationCenter.h"
+#include "core/records/classification/SiteTags.h"
+#include "core/records/privacy/RulesKeeper.h"
+#include "core/records/text/Fmt.h"
+#include "core/records/text/L.h"
+
+namespace {
+
+bool deleteRecords(const QString& folder, const Clock& clock) {
+    // Somebody who deletes everything and quits at once still expects it gone.
+    const std::atomic<bool> neverStopping = false;
+    auto store = openBackgroundStore(folder, neverStopping);
+    return store && store->transaction(
+                        [&] { return store->deleteAllRecords() && ImportState::noteDeletion(*store, clock.now()); });
+}
+
+} // namespace
+
+void DataModel::exportTo(const QString& path) {
+    setWork(Work::exporting);
+    m_worker.run(
+        [this, path, folder = m_services.store.directory()] {
+            const Clock& clock = m_services.clock;
+            return CsvExport::write(folder, path, clock.now(), clock.calendar(), m_worker.stopping());
+        },
+        [this](const CsvExport::Result& result) {
+            m_exported = result.error ? L("Couldn't save: %@", *result.error)
+                                      : L("Saved %@ records.", Fmt::integer(result.records));
+            Telemetry::shared().track(TelemetryEvent::tracking(u"export"_s));
+            setWork(Work::none);
+        });
+}
+
+void DataModel::deleteAll() {
+    setWork(Work::deleting);
+    m_worker.run([this, folder = m_services.store.directory()] { return deleteRecords(folder, m_services.clock); },
+                 [this](bool deleted) {
+                     setWork(Work::none);
+                     if (deleted)
+                         announceDeletion();
+                     else
+                         emit deletionFailed();
+                 });
+}
+
+void DataModel::setWork(Work work) {
+    m_work = work;
+    emit changed();
+}
+
+void DataModel::announceDeletion() {
+    // The person's types and site names went with the records. Hearing of the rules, the sampler also finds its open
+    // span gone and starts a new one.
+    SiteTags::load(m_services.store);
+    emit NotificationCenter::shared().VelmoraRulesChanged();
+    emit NotificationCenter::shared().VelmoraDataChanged();
+    // The keeper rebuilds the file, so that nothing lingers in its free space, and keeps trying until that works.
+    m_services.rules.enforce();
+    Telemetry::shared().track(TelemetryEvent::tracking(u"delete_all"_s));
+}

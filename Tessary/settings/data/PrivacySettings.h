@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Tessary/settings/data/DataModel.h"
+#include "Tessary/widgets/view/ViewHost.h"
+#include "core/analytics/TessaryInfo.h"
+
+// The Privacy tab: what leaves this computer, and the person's hold on their records.
+class PrivacySettings : public ViewHost {
+public:
+    explicit PrivacySettings(const SettingsServices& services, QWidget* parent = nullptr);
+
+private:
+    View body() override;
+    View diagnostics() const;
+
+    TessaryInfo m_info;
+    DataModel m_data;
+};
