@@ -4,21 +4,43 @@
 
 namespace {
 
-View lazyColumnOf(std::vector<LazyRow> rows, double spacing) {
-    double height = rows.empty() ? 0 : -spacing;
-    for (const LazyRow& row : rows)
-        height += row.height + spacing;
+struct LazyRows {
+    std::vector<LazyRow> rows;
+    double spacing;
 
-    return Leaf({.max = unlimited}, height, [rows = std::move(rows), spacing](Stage& stage, const QRectF& rect) {
-        const QRectF visible = stage.claimVisibleArea();
-        double y = rect.y();
+    double height() const {
+        double sum = rows.empty() ? 0 : -spacing;
+        for (const LazyRow& row : rows)
+            sum += row.height + spacing;
+        return sum;
+    }
+
+    void forEach(const QRectF& column, const auto& visit) const {
+        double y = column.y();
         for (const LazyRow& row : rows) {
-            const QRectF frame(rect.x(), y, rect.width(), row.height);
-            if (frame.intersects(visible))
-                row.make().id(row.id).place(stage, frame);
-            stage.addAnchor(frame, row.id);
+            visit(row, QRectF(column.x(), y, column.width(), row.height));
             y += row.height + spacing;
         }
+    }
+
+    std::optional<QRectF> frameOf(const QString& id, const QRectF& column) const {
+        std::optional<QRectF> found;
+        forEach(column, [&](const LazyRow& row, const QRectF& frame) {
+            if (row.id == id)
+                found = frame;
+        });
+        return found;
+    }
+};
+
+View lazyColumnOf(const std::shared_ptr<const LazyRows>& rows) {
+    return Leaf({.max = unlimited}, rows->height(), [rows](Stage& stage, const QRectF& rect) {
+        const QRectF visible = stage.claimVisibleArea();
+        rows->forEach(rect, [&](const LazyRow& row, const QRectF& frame) {
+            if (frame.intersects(visible))
+                row.make().id(row.id).place(stage, frame);
+        });
+        stage.addAnchorFinder([rows, rect](const QString& id) { return rows->frameOf(id, rect); });
     });
 }
 
@@ -29,4 +51,5 @@ ScrollView::ScrollView(const ScrollOptions& options, const View& content)
           {.ideal = content.extent().ideal, .max = unlimited, .fillsHeight = true}, 0,
           [=](Stage& stage, const QRectF& rect) { stage.widget<ScrollArea>(rect).setContent(content, options); })) {}
 
-LazyColumn::LazyColumn(std::vector<LazyRow> rows, double spacing) : View(lazyColumnOf(std::move(rows), spacing)) {}
+LazyColumn::LazyColumn(std::vector<LazyRow> rows, double spacing)
+    : View(lazyColumnOf(std::make_shared<LazyRows>(LazyRows{std::move(rows), spacing}))) {}

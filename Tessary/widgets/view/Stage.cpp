@@ -57,6 +57,7 @@ void Stage::show(const View& view) {
     m_toolTips.clear();
     m_menus.clear();
     m_anchors.clear();
+    m_anchorFinders.clear();
     m_counts.clear();
     m_filled.reset();
     m_environment = {.scheme = Scheme::of(m_owner)};
@@ -123,8 +124,13 @@ bool Stage::handle(QEvent& event) const {
 }
 
 std::optional<QRectF> Stage::anchor(const QString& id) const {
-    const auto found = m_anchors.constFind(id);
-    return found == m_anchors.cend() ? std::nullopt : std::optional(*found);
+    if (const auto found = m_anchors.constFind(id); found != m_anchors.cend())
+        return *found;
+    for (const AnchorFinder& find : m_anchorFinders) {
+        if (const std::optional<QRectF> rect = find(id))
+            return rect;
+    }
+    return std::nullopt;
 }
 
 bool Stage::missesViewport() const { return m_filled && m_viewport && !m_filled->contains(*m_viewport); }
@@ -148,6 +154,8 @@ void Stage::addToolTip(const QRectF& rect, const QString& text) { m_toolTips.emp
 void Stage::addMenu(const QRectF& rect, MenuBuilder build) { m_menus.emplace_back(rect, std::move(build)); }
 
 void Stage::addAnchor(const QRectF& rect, const QString& id) { m_anchors.insert(id, rect); }
+
+void Stage::addAnchorFinder(AnchorFinder find) { m_anchorFinders.push_back(std::move(find)); }
 
 void Stage::embed(QWidget& widget, const QRectF& rect) {
     if (widget.parentWidget() != &m_owner)

@@ -29,6 +29,7 @@ public:
     };
 
     using Painting = std::function<void(QPainter&)>;
+    using AnchorFinder = std::function<std::optional<QRectF>(const QString& id)>;
 
     explicit Stage(QWidget& owner);
 
@@ -54,6 +55,8 @@ public:
     void addToolTip(const QRectF& rect, const QString& text);
     void addMenu(const QRectF& rect, MenuBuilder build);
     void addAnchor(const QRectF& rect, const QString& id);
+    // For a view with too many anchors to add them all at every layout.
+    void addAnchorFinder(AnchorFinder find);
     // The part that a lazy view has to fill: the viewport and a margin around it.
     QRectF claimVisibleArea();
     // Shows a widget that somebody else keeps.
@@ -87,6 +90,7 @@ private:
     std::vector<std::pair<QRectF, QString>> m_toolTips;
     std::vector<std::pair<QRectF, MenuBuilder>> m_menus;
     QHash<QString, QRectF> m_anchors;
+    std::vector<AnchorFinder> m_anchorFinders;
     QHash<QString, QPointer<QWidget>> m_widgets;
     QHash<QString, int> m_counts;
     std::optional<QRectF> m_viewport;

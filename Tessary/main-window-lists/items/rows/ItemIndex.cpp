@@ -62,6 +62,7 @@ ItemRows ItemIndex::rows(const QString& query) const {
             continue;
         const bool whole = matches(searchText);
         std::vector<const Detail::Item*> children;
+        children.reserve(item.children.size());
         for (qsizetype i = 0; i < childSearchTexts.size(); ++i) {
             if (whole || matches(childSearchTexts[i]))
                 children.push_back(&item.children[i]);

@@ -69,11 +69,11 @@ BarStacks stacks(const ItemRows& rows, int count, const Ink& ink) {
     for (const ItemRow& row : rows) {
         Layer& layer = entryFor(layers, row.tag());
         layer.buckets.resize(bars.size());
-        for (std::size_t i = 0; i < std::min(bars.size(), row.item->buckets.size()); ++i) {
-            layer.buckets[i] += row.item->buckets[i];
-            layer.seconds += row.item->buckets[i];
-        }
+        const auto buckets = std::span(row.item->buckets).first(std::min(bars.size(), row.item->buckets.size()));
+        std::ranges::transform(buckets, layer.buckets, layer.buckets.begin(), std::plus());
     }
+    for (Layer& layer : layers)
+        layer.seconds = std::reduce(layer.buckets.begin(), layer.buckets.end());
     sortBySeconds(layers);
 
     for (const Layer& layer : layers) {

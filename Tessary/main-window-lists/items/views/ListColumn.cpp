@@ -84,7 +84,8 @@ struct Builder {
 
     View websitesLink() const {
         const Action open = [&model = list.model] { model.setTab(TodayModel::Tab::websites); };
-        return LinkButton(L("Counted by site in Websites"), open, 11);
+        const QString title = L("Counted by site in Websites");
+        return LinkButton(title, open, 11).help(title); // A narrow column cuts it short.
     }
 
     View sectionHeader(const Section& section) const {
