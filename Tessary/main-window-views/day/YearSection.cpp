@@ -1,6 +1,7 @@
 #include "Tessary/main-window-views/day/YearSection.h"
 
 #include "Tessary/main-window-model/TodayModel.h"
+#include "Tessary/main-window-views/CachedDrawing.h"
 #include "Tessary/main-window-views/SectionHead.h"
 #include "Tessary/main-window-views/day/LongSection.h"
 #include "Tessary/widgets/Kit.h"
@@ -22,7 +23,9 @@ bool isRecorded(const YearRuler& ruler, int index) {
     return index <= ruler.today && screensOn(ruler, index) > secondsPerMinute;
 }
 
-View section(TodayModel& model, YearRuler ruler, const QString& title, const Binding<Hover>& hover) {
+View section(TodayModel& model, const std::shared_ptr<const YearRuler>& resting, const QString& title,
+             const Binding<Hover>& hover) {
+    YearRuler ruler = *resting;
     ruler.hover = hover.value;
     const auto indexAt = [count = ruler.year.count](QPointF point, QSizeF size) {
         return YearRuler::index(point.x(), size.width(), count);
@@ -42,9 +45,10 @@ View section(TodayModel& model, YearRuler ruler, const QString& title, const Bin
     const QString note = hover.value && isRecorded(ruler, *hover.value)
                              ? DayLine::text(startOf(*hover.value), screensOn(ruler, *hover.value), 0, model.calendar())
                              : L("One mark is a day");
+    const Drawing hovered([ruler](QPainter& painter, const QRectF& rect) { ruler.drawHover(painter, rect); });
     return Column{{.spacing = 10},
                   SectionHead(title, note, Ink(ruler.t)),
-                  PointerArea(Drawing::of(ruler).height(rulerHeight), handlers)};
+                  PointerArea(hovered.height(rulerHeight), handlers).background(CachedDrawing(resting))};
 }
 
 View hoverable(TodayModel& model, const Ink& ink) {
@@ -52,10 +56,11 @@ View hoverable(TodayModel& model, const Ink& ink) {
         return {};
     const Calendar& calendar = model.calendar();
     const YearRuler::Year& year = *model.year();
-    const YearRuler ruler{.year = year,
-                          .t = ink.skin,
-                          .selected = calendar.daysBetween(year.start, model.selected()),
-                          .today = calendar.daysBetween(year.start, model.clock().now())};
+    const auto ruler =
+        std::make_shared<const YearRuler>(YearRuler{.year = year,
+                                                    .t = ink.skin,
+                                                    .selected = calendar.daysBetween(year.start, model.selected()),
+                                                    .today = calendar.daysBetween(year.start, model.clock().now())});
     // From the date, so that it is right at once when a step crosses into a year that is still loading.
     const QDate date = calendar.date(model.selected());
     const QString title = L("Day %1$d of %2$@", date.dayOfYear(), QString::number(date.year()));

@@ -22,6 +22,15 @@ BarStyle styleOf(const YearRuler& ruler, int day, Seconds screens, double dayWid
     return {0.8, skin.ink().color(day < ruler.today ? 0.2 : 0.11)};
 }
 
+void drawBar(DrawingSurface& surface, const YearRuler& ruler, int day) {
+    const double dayWidth = surface.width() / ruler.year.count;
+    const double baseline = surface.height() - 26;
+    const Seconds screens = day < std::ssize(ruler.year.screens) ? ruler.year.screens[day] : 0;
+    const double height = 5 + fullnessOfDay(screens) * (baseline - 8);
+    const auto [width, color] = styleOf(ruler, day, screens, dayWidth);
+    surface.fill(roundedPath({(day + 0.5) * dayWidth - width / 2, baseline - height, width, height}, width / 2), color);
+}
+
 } // namespace
 
 void YearRuler::draw(QPainter& painter, const QRectF& frame) const {
@@ -30,15 +39,9 @@ void YearRuler::draw(QPainter& painter, const QRectF& frame) const {
     DrawingSurface surface(painter, frame);
     const double dayWidth = frame.width() / year.count;
     const double bottom = frame.height();
-    const double baseline = bottom - 26;
 
-    for (int day = 0; day < year.count; ++day) {
-        const Seconds screens = day < std::ssize(year.screens) ? year.screens[day] : 0;
-        const double height = 5 + fullnessOfDay(screens) * (baseline - 8);
-        const auto [width, color] = styleOf(*this, day, screens, dayWidth);
-        surface.fill(roundedPath({(day + 0.5) * dayWidth - width / 2, baseline - height, width, height}, width / 2),
-                     color);
-    }
+    for (int day = 0; day < year.count; ++day)
+        drawBar(surface, *this, day);
 
     for (const int firstDay : year.months) {
         const double x = firstDay * dayWidth;
@@ -48,6 +51,13 @@ void YearRuler::draw(QPainter& painter, const QRectF& frame) const {
         surface.text({{.text = name, .size = 10.5, .color = t.sub().color()}}, {x, bottom - 8},
                      DrawingSurface::Anchor::leading);
     }
+}
+
+void YearRuler::drawHover(QPainter& painter, const QRectF& frame) const {
+    if (!hover || *hover < 0 || *hover >= year.count || !frame.isValid())
+        return;
+    DrawingSurface surface(painter, frame);
+    drawBar(surface, *this, *hover);
 }
 
 int YearRuler::index(double x, double width, int count) {

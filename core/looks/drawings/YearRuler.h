@@ -16,6 +16,8 @@ struct YearRuler {
     std::optional<int> hover = {};
 
     void draw(QPainter& painter, const QRectF& frame) const;
+    // Only the hovered day, to be laid over a kept picture of the ruler, so that hovering stays cheap.
+    void drawHover(QPainter& painter, const QRectF& frame) const;
 
     // The day nearest to `x`, or -1 in a year without days.
     static int index(double x, double width, int count);
