@@ -60,6 +60,12 @@ class Session(contextlib.ExitStack):
         """Runs a program to its end and gives what it printed."""
         return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=60).stdout
 
+    def ignore_leaks_in(self, library):
+        """For the programs started from now on, when they are built with AddressSanitizer."""
+        suppressions = self.runtime / "leaks"
+        suppressions.write_text(f"leak:{library}\n")
+        self.env["LSAN_OPTIONS"] = f"suppressions={suppressions}:print_suppressions=0"
+
     def _start_bus(self, variable, name):
         socket = self.runtime / name
         configuration = self.runtime / f"{name}.conf"

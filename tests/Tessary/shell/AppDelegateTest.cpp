@@ -1,0 +1,69 @@
+#include "Tessary/shell/AppDelegate.h"
+
+#include "Tessary/shell/windows/MainWindow.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/TemporaryStore.h"
+#include "tests/support/Testing.h"
+
+#include <QApplication>
+#include <QSettings>
+
+namespace {
+
+class Delegate : public testing::Test {
+protected:
+    // The Monday after a 25-hour Sunday.
+    FakeClock clock{berlinTime(2025, 10, 27, 10)};
+    TemporaryStore store;
+    QSettings settings{store.directory() + "/settings", QSettings::IniFormat};
+    FakeDesktop desktop;
+    AppDelegate delegate{store, settings, clock, desktop.facilities()};
+
+    Delegate() { settings.setValue("onboardingVersion", 1); }
+
+    static MainWindow* mainWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = dynamic_cast<MainWindow*>(widget))
+                return window;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Delegate, theLaunchSamplesAtOnceAndAppliesTheRulesToEarlierRecords) {
+    store.insertSpan({.start = 100, .end = 200, .bundleID = "a.Diary", .app = "Diary"});
+    ASSERT_TRUE(TrackingRules{.hiddenApps = {"a.Diary"}}.save(store));
+    desktop.show("a.Editor");
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(mainWindow(), nullptr);
+
+    clock.advance(5);
+    delegate.tick();
+    EXPECT_EQ(settings.value("lastAlive").toDouble(), clock.now());
+    EXPECT_TRUE(eventually([&] { return store.spans(0, 300).at(0).app == TrackingRules::hiddenName; }));
+
+    // The pass may still hold the database, and then the sampler writes at its next turn.
+    EXPECT_TRUE(eventually([&] {
+        emit desktop.windows.activated();
+        return store.spans(300, clock.now()) ==
+               std::vector{Span{.start = clock.now() - 5, .end = clock.now(), .bundleID = "a.Editor", .app = "Editor"}};
+    }));
+}
+
+TEST_F(Delegate, aClickOnTheWeeklyLetterShowsTheApplicationsOfThatWeek) {
+    store.insertSpan({.start = berlinTime(2025, 10, 21, 9),
+                      .end = berlinTime(2025, 10, 21, 12),
+                      .bundleID = "com.microsoft.VSCode"});
+    delegate.applicationDidFinishLaunching();
+    ASSERT_EQ(desktop.notifications.posted.size(), 1U);
+    emit desktop.notifications.clicked(desktop.notifications.posted[0]);
+
+    MainWindow* window = mainWindow();
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(window->model().selected(), berlinTime(2025, 10, 26));
+    EXPECT_EQ(window->model().range(), Place::Range::week);
+    EXPECT_EQ(window->model().tab(), Place::Tab::apps);
+}
+
+} // namespace
