@@ -15,6 +15,8 @@ function(wayland_protocol name file)
                        COMMAND ${WAYLAND_SCANNER} private-code ${file} ${code})
     set_source_files_properties(${header} ${code} PROPERTIES SKIP_AUTOGEN ON)
     target_sources(platform PRIVATE ${header} ${code})
+    # The package carries their notices.
+    set_property(GLOBAL APPEND PROPERTY VELMORA_WAYLAND_PROTOCOLS ${file})
 endfunction()
 
 wayland_protocol(ext-idle-notify ${wayland_protocols}/staging/ext-idle-notify/ext-idle-notify-v1.xml)
