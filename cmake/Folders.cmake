@@ -8,11 +8,8 @@ endfunction()
 function(velmora_folder target folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;PRIVATE")
     velmora_sources(sources ${folder})
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "// Nothing.\n")
-    add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
-    # CMake 3.25 does not run moc again just because a header was added, but it does configure again.
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
-    # AUTOMOC would otherwise overlook a header that has appeared since it last ran.
+    # CMake 3.25 does not run moc again just because a header was added, but it does configure again.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()

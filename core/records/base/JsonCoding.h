@@ -68,7 +68,7 @@ std::optional<Integer> readInteger(const QJsonValue& json) {
 template <class Value>
 std::optional<Value> readList(const QJsonArray& array) {
     Value list;
-    for (const QJsonValue& element : array) {
+    for (const auto& element : array) {
         auto value = read<typename Value::value_type>(element);
         if (!value)
             return std::nullopt;
