@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QSettings settings(Paths::settingsFile(), QSettings::IniFormat);
     Language::activate(settings.value(Language::settingsKey).toStringList());
+    Language::translateStockTexts(app);
 
     if (selfTest)
         return selfTest->run(arguments, Clock::system(), settings, std::cout);
