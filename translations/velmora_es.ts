@@ -597,6 +597,10 @@
       <translation>Gmail</translation>
     </message>
     <message>
+      <source>h</source>
+      <translation>h</translation>
+    </message>
+    <message>
       <source>Health</source>
       <translation>Salud</translation>
     </message>
@@ -751,6 +755,10 @@
     <message>
       <source>Look</source>
       <translation>Estilo</translation>
+    </message>
+    <message>
+      <source>m</source>
+      <translation>min</translation>
     </message>
     <message>
       <source>Mac</source>

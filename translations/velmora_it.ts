@@ -591,6 +591,10 @@
       <translation>Gmail</translation>
     </message>
     <message>
+      <source>h</source>
+      <translation>h</translation>
+    </message>
+    <message>
       <source>Health</source>
       <translation>Salute</translation>
     </message>
@@ -745,6 +749,10 @@
     <message>
       <source>Look</source>
       <translation>Stile</translation>
+    </message>
+    <message>
+      <source>m</source>
+      <translation>min</translation>
     </message>
     <message>
       <source>Mac</source>

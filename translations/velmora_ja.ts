@@ -576,6 +576,10 @@
       <translation>Gmail</translation>
     </message>
     <message>
+      <source>h</source>
+      <translation>時間</translation>
+    </message>
+    <message>
       <source>Health</source>
       <translation>ヘルスケア</translation>
     </message>
@@ -730,6 +734,10 @@
     <message>
       <source>Look</source>
       <translation>テーマ</translation>
+    </message>
+    <message>
+      <source>m</source>
+      <translation>分</translation>
     </message>
     <message>
       <source>Mac</source>

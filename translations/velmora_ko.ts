@@ -576,6 +576,10 @@
       <translation>Gmail</translation>
     </message>
     <message>
+      <source>h</source>
+      <translation>시간</translation>
+    </message>
+    <message>
       <source>Health</source>
       <translation>건강</translation>
     </message>
@@ -730,6 +734,10 @@
     <message>
       <source>Look</source>
       <translation>테마</translation>
+    </message>
+    <message>
+      <source>m</source>
+      <translation>분</translation>
     </message>
     <message>
       <source>Mac</source>

@@ -597,6 +597,10 @@
       <translation>Gmail</translation>
     </message>
     <message>
+      <source>h</source>
+      <translation>u</translation>
+    </message>
+    <message>
       <source>Health</source>
       <translation>Gezondheid</translation>
     </message>
@@ -751,6 +755,10 @@
     <message>
       <source>Look</source>
       <translation>Stijl</translation>
+    </message>
+    <message>
+      <source>m</source>
+      <translation>min</translation>
     </message>
     <message>
       <source>Mac</source>

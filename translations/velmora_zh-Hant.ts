@@ -576,6 +576,10 @@
       <translation>Gmail</translation>
     </message>
     <message>
+      <source>h</source>
+      <translation>小時</translation>
+    </message>
+    <message>
       <source>Health</source>
       <translation>健康</translation>
     </message>
@@ -730,6 +734,10 @@
     <message>
       <source>Look</source>
       <translation>外觀</translation>
+    </message>
+    <message>
+      <source>m</source>
+      <translation>分鐘</translation>
     </message>
     <message>
       <source>Mac</source>

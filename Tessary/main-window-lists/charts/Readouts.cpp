@@ -3,6 +3,7 @@
 #include "Tessary/widgets/content/Text.h"
 #include "Tessary/widgets/layout/Stacks.h"
 #include "core/records/base/Text.h"
+#include "core/records/text/L.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ View bigReadoutOf(Seconds seconds, const Ink& ink, double size) {
 
     const qint64 minutes = std::max<qint64>(floored<qint64>(seconds / secondsPerMinute), seconds > 0 ? 1 : 0);
     if (minutes < 60)
-        return Row{line, figures(QString::number(minutes)), unit(u"m"_s)};
-    return Row{line, figures(QString::number(minutes / 60)), unit(u"h"_s).padding({.right = 6}),
-               figures(QString::asprintf("%02lld", minutes % 60)), unit(u"m"_s)};
+        return Row{line, figures(QString::number(minutes)), unit(L("m"))};
+    return Row{line, figures(QString::number(minutes / 60)), unit(L("h")).padding({.right = 6}),
+               figures(QString::asprintf("%02lld", minutes % 60)), unit(L("m"))};
 }
 
 } // namespace
