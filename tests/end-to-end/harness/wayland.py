@@ -36,21 +36,28 @@ class WaylandScreen:
     def __init__(self, session):
         self.session = session
         session.env.update(XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
+        # Qt's Wayland plug-in keeps some of its objects to the end.
+        session.ignore_leaks_in("libwayland-client")
 
     def open_window(self, app_id, title):
         return Window(self.session, app_id, title)
 
     def running(self):
         """The app ids that the platform layer lists. Not while Velmora runs."""
-        return sorted(self.session.run(os.environ["DESKTOP_CLIENT"], "running").split())
+        return sorted(self._ask("running").split())
 
     def allow(self):
         """Does what "Allow…" does, and gives the outcome."""
-        return self.session.run(os.environ["DESKTOP_CLIENT"], "allow")
+        return self._ask("allow")
 
     def set_up(self):
         """Leaves the desktop ready to be recorded."""
         assert self.allow() == "done"
+
+    def _ask(self, question):
+        # Without Qt's plug-in, any Wayland object that leaks is ours.
+        env = {**self.session.env, "QT_QPA_PLATFORM": "offscreen", "LSAN_OPTIONS": ""}
+        return subprocess.check_output([os.environ["DESKTOP_CLIENT"], question], env=env, text=True, timeout=60)
 
     def _use_socket_in(self, folder):
         socket = wait_for(lambda: next(folder.glob("wayland-?"), None), "the compositor")
