@@ -24,7 +24,8 @@ bool deleteRecords(const QString& folder, const Clock& clock) {
 } // namespace
 
 void DataModel::exportTo(const QString& path) {
-    setWork(Work::exporting);
+    ++m_exports;
+    emit changed();
     m_worker.run(
         [this, path, folder = m_services.store.directory()] {
             const Clock& clock = m_services.clock;
@@ -34,25 +35,23 @@ void DataModel::exportTo(const QString& path) {
             m_exported = result.error ? L("Couldn't save: %@", *result.error)
                                       : L("Saved %@ records.", Fmt::integer(result.records));
             Telemetry::shared().track(TelemetryEvent::tracking(u"export"_s));
-            setWork(Work::none);
+            --m_exports;
+            emit changed();
         });
 }
 
 void DataModel::deleteAll() {
-    setWork(Work::deleting);
+    ++m_deletions;
+    emit changed();
     m_worker.run([this, folder = m_services.store.directory()] { return deleteRecords(folder, m_services.clock); },
                  [this](bool deleted) {
-                     setWork(Work::none);
+                     --m_deletions;
+                     emit changed();
                      if (deleted)
                          announceDeletion();
                      else
                          emit deletionFailed();
                  });
-}
-
-void DataModel::setWork(Work work) {
-    m_work = work;
-    emit changed();
 }
 
 void DataModel::announceDeletion() {

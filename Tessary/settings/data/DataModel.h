@@ -5,18 +5,17 @@
 
 #include <QObject>
 
-// Exports and deletes everything that is recorded, in the background and on a connection of its own.
+// Exports and deletes everything that is recorded, in the background and in the order asked for.
 class DataModel : public QObject {
     Q_OBJECT
 
 public:
-    enum class Work { none, exporting, deleting };
-
     explicit DataModel(const SettingsServices& services, QObject* parent = nullptr)
         : QObject(parent), m_services(services) {}
 
     const SettingsServices& services() const { return m_services; }
-    Work work() const { return m_work; }
+    bool isExporting() const { return m_exports > 0; }
+    bool isDeleting() const { return m_deletions > 0; }
     // How the last export ended; empty before the first.
     const QString& exported() const { return m_exported; }
 
@@ -30,11 +29,11 @@ signals:
     void deletionFailed();
 
 private:
-    void setWork(Work work);
     void announceDeletion();
 
     SettingsServices m_services;
-    Work m_work = Work::none;
+    int m_exports = 0;
+    int m_deletions = 0;
     QString m_exported;
     Worker m_worker;
 };

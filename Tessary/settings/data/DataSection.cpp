@@ -14,8 +14,6 @@
 
 namespace {
 
-using Work = DataModel::Work;
-
 QDir documentsFolder() {
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     return documents.exists() ? documents : QDir::home();
@@ -43,19 +41,18 @@ void askWhetherToDelete(DataModel& model, QWidget& owner) {
         model.deleteAll();
 }
 
+View withProgress(bool isBusy, const View& button) {
+    return Row{{.spacing = 8}, isBusy ? Spinner(Spinner::small, Color::secondary) : View(), button};
+}
+
 } // namespace
 
 View DataSection(DataModel& model, QWidget& owner) {
-    const auto starting = [&](Work work, const View& button) {
-        return Row{{.spacing = 8},
-                   model.work() == work ? Spinner(Spinner::small, Color::secondary) : View(),
-                   button.disabled(model.work() != Work::none)};
-    };
     const Button exportButton(L("Export as CSV…"), [&] { askWhereToExport(model, owner); });
     const Button showButton(L("Show in Finder"), [&] { FileManager::reveal(model.services().store.fileURL()); });
     const Button deleteButton(L("Delete All Data…"), [&] { askWhetherToDelete(model, owner); }, {.destructive = true});
     return FormSection{{.header = L("Your Data")},
-                       FormRow(L("Export"), starting(Work::exporting, exportButton), model.exported()),
+                       FormRow(L("Export"), withProgress(model.isExporting(), exportButton), model.exported()),
                        FormRow(L("Data folder"), showButton),
-                       FormRow(L("Delete"), starting(Work::deleting, deleteButton))};
+                       FormRow(L("Delete"), withProgress(model.isDeleting(), deleteButton))};
 }

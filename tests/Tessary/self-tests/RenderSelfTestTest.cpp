@@ -38,4 +38,13 @@ TEST_F(RenderSelfTest, DrawsTheFirstScreenOfTheTableAndReportsAnUnwritablePath) 
     EXPECT_EQ(SelfTestRun({"--render-selftest", "/dev/full", "about"}).status, 1);
 }
 
+TEST_F(RenderSelfTest, DrawsEveryScreenOfTheSettingsAndTheFirstRun) {
+    for (const char* word : {"settings", "tracking", "sources", "look", "skinstep", "report", "onboarding"}) {
+        const QImage picture = rendered({word});
+        QImage blank = picture;
+        blank.fill(picture.pixelColor(2, 2));
+        EXPECT_NE(picture, blank) << word;
+    }
+}
+
 } // namespace
