@@ -64,3 +64,5 @@ class Settings(Scenario):
         self.velmora.launch().wait(60)
         wait_for(lambda: any(re.search(r", \d+\. ", title) for title in self.screen.windows().values()),
                  "a German date in the window's title")
+        self.tray.choose(list(self.tray.open_menu())[-1])
+        wait_for(lambda: not self.velmora.settings().has_option("General", "runningSince"), "the new copy to quit")

@@ -8,7 +8,6 @@
 #include <QSaveFile>
 
 #include <array>
-#include <cstdio>
 #include <deque>
 
 namespace {
@@ -17,25 +16,38 @@ constexpr auto header = "start,end,seconds,state,device,app,bundle_id,window_tit
 // Room for the open span, which grows while the export runs.
 constexpr Seconds lookAhead = 60;
 
-// "2026-01-01T01:00:00+01:00"
+// printf would take as long as all the rest of an export.
+template <int digits>
+void appendDigits(QByteArray& line, int value, char then) {
+    std::array<char, digits + 1> text{};
+    for (int place = digits - 1; place >= 0; --place, value /= 10)
+        text[place] = static_cast<char>('0' + value % 10);
+    text.back() = then;
+    line.append(text.data(), text.size());
+}
+
+// "2026-01-01T01:00:00+01:00,"
 void appendMoment(QByteArray& line, Seconds moment, const Calendar& calendar) {
-    constexpr int day = secondsPerDay;
     static const QDate epoch(1970, 1, 1);
     const int offsetMinutes = truncated(calendar.utcOffset(moment) / secondsPerMinute);
     const Seconds wall = std::floor(moment) + offsetMinutes * secondsPerMinute;
-    const int days = floored(wall / day);
-    const int time = truncated(wall - Seconds(days) * day);
-    const QDate date = epoch.addDays(days);
+    const int days = floored(wall / secondsPerDay);
+    const int time = truncated(wall - days * secondsPerDay);
+    int year = 0, month = 0, day = 0;
+    epoch.addDays(days).getDate(&year, &month, &day);
 
-    std::array<char, 80> text{};
-    line.append(text.data(), std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d", date.year(),
-                                           date.month(), date.day(), time / 3600, time / 60 % 60, time % 60));
+    appendDigits<4>(line, year, '-');
+    appendDigits<2>(line, month, '-');
+    appendDigits<2>(line, day, 'T');
+    appendDigits<2>(line, time / 3600, ':');
+    appendDigits<2>(line, time / 60 % 60, ':');
+    appendDigits<2>(line, time % 60, offsetMinutes == 0 ? 'Z' : offsetMinutes < 0 ? '-' : '+');
     if (offsetMinutes == 0) {
-        line += 'Z';
-        return;
+        line += ',';
+    } else {
+        appendDigits<2>(line, std::abs(offsetMinutes) / 60, ':');
+        appendDigits<2>(line, std::abs(offsetMinutes) % 60, ',');
     }
-    line.append(text.data(), std::snprintf(text.data(), text.size(), "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+',
-                                           std::abs(offsetMinutes) / 60, std::abs(offsetMinutes) % 60));
 }
 
 void appendQuoted(QByteArray& line, const OptionalText& text) {
@@ -48,9 +60,7 @@ void appendQuoted(QByteArray& line, const OptionalText& text) {
 void formatLine(QByteArray& line, const Span& span, const Calendar& calendar) {
     line.resize(0);
     appendMoment(line, span.start, calendar);
-    line += ',';
     appendMoment(line, span.end, calendar);
-    line += ',';
     line += QByteArray::number(truncated<qint64>(span.end - span.start));
     line += span.kind == Span::Kind::idle ? ",idle" : ",active";
     appendQuoted(line, span.device.value_or(u"This Mac"_s));
