@@ -2,14 +2,14 @@
 #include "Tessary/self-tests/SelfTest.h"
 #include "core/analysis/day/Narrator.h"
 #include "core/findings/Findings.h"
+#include "core/importers/ScratchFolder.h"
 #include "core/importers/usage/History.h"
+#include "core/link/key/BodyCloud.h"
 #include "core/records/classification/Classifier.h"
 #include "core/records/store/Store.h"
 #include "core/records/text/Fmt.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QScopeGuard>
 
 namespace {
 
@@ -17,19 +17,8 @@ constexpr int healthDayCount = 30;
 constexpr int dayCount = 28;
 constexpr int findingCount = 3;
 
-// Anyone can foresee this name in a folder that all users share, so only one that is made here and now will do.
-QString makeScratchFolder() {
-    const QString folder = QDir::temp().filePath(u"velmora-selftest-%1"_s.arg(QCoreApplication::applicationPid()));
-    if (!QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        throw std::runtime_error("cannot make " + folder.toStdString());
-    return folder;
-}
-
 bool copyHealthDays(const Store& from, Store& to, Seconds now, const Calendar& calendar) {
-    QStringList keys;
-    for (int back = 0; back < healthDayCount; ++back)
-        keys.append(BodyDay::key(calendar.addDays(now, -back), calendar));
-    const auto days = from.bodyDays(keys);
+    const auto days = from.bodyDays(BodyCloud::lastDays(healthDayCount, now, calendar));
     return std::all_of(days.begin(), days.end(), [&](const BodyDay& day) { return to.upsertBody(day, now); });
 }
 
@@ -60,9 +49,8 @@ void SelfTests::history(const SelfTest& test) {
     const std::vector<Biome::Event> events = Biome::readEvents();
     const std::vector<Span> spans = History::spans(events, now);
 
-    const QString folder = makeScratchFolder();
-    const auto removal = qScopeGuard([&] { QDir(folder).removeRecursively(); });
-    Store history(folder);
+    const ScratchFolder folder(u"velmora-selftest-"_s, QString::number(QCoreApplication::applicationPid()));
+    Store history(folder.path());
     const Store own;
     if (!history.insertSpans(spans) || !copyHealthDays(own, history, now, calendar))
         return test.report.failed(u"not stored"_s);

@@ -34,6 +34,14 @@ OptionalText ForeignDatabase::Row::text(int column) {
     return text;
 }
 
+OptionalText ForeignDatabase::Row::webAddress(int column) {
+    const std::string_view bytes = m_statement.bytes(column).value_or("");
+    if (bytes.starts_with("http"))
+        return text(column);
+    m_bytesRead += std::ssize(bytes);
+    return std::nullopt;
+}
+
 ForeignDatabase::ForeignDatabase(const QString& path, Sqlite::Connection::Mode mode) {
     // Opening a pipe would wait for ever.
     const QFileInfo file(path);

@@ -15,6 +15,8 @@ public:
         QByteArray blob(int column);
         // Equal texts share their memory.
         OptionalText text(int column);
+        // The same, if it begins with "http".
+        OptionalText webAddress(int column);
 
     private:
         friend class ForeignDatabase;

@@ -2,14 +2,12 @@
 
 #include "core/importers/ForeignDatabase.h"
 #include "core/importers/ForeignFiles.h"
+#include "core/importers/LongList.h"
+#include "core/importers/ScratchFolder.h"
 #include "core/records/Address.h"
-#include "core/records/base/Paths.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QUuid>
-
-#include <system_error>
 
 namespace {
 
@@ -22,6 +20,7 @@ constexpr std::string_view activity =
     "WHERE x.isDeleted = 0 AND x.startDate < ? ORDER BY x.startDate";
 
 constexpr Seconds shortestBreak = 5;
+constexpr qint64 smallestRow = 24;
 
 // The newest rows of a running tracker are in its journal, so that comes along.
 void copyDatabase(const QString& from, const QString& to) {
@@ -39,6 +38,8 @@ void copyDatabase(const QString& from, const QString& to) {
 
 std::vector<Span> readActivity(const QString& file, Seconds before) {
     std::vector<Span> spans;
+    LongList::reserve(spans, QFileInfo(file).size() / smallestRow);
+    QHash<QString, OptionalText> sites;
     ForeignDatabase database(file, Sqlite::Connection::Mode::existing);
     const bool isComplete = database.forEachRow(activity, before, [&](ForeignDatabase::Row& row) {
         Span span{.start = row.number(0), .end = std::min(row.number(1), before)};
@@ -48,9 +49,12 @@ std::vector<Span> readActivity(const QString& file, Seconds before) {
         span.app = row.text(3);
         span.title = row.text(4);
         // Any other path names a document.
-        if (const OptionalText path = row.text(5); path && path->startsWith(u"http")) {
-            span.url = path;
-            span.domain = siteOfAddress(*path);
+        span.url = row.webAddress(5);
+        if (span.url) {
+            OptionalText& site = sites[*span.url];
+            if (!site)
+                site = siteOfAddress(*span.url);
+            span.domain = site;
         }
         spans.push_back(std::move(span));
     });
@@ -76,13 +80,8 @@ std::vector<Span> TimingImport::spans(const QString& from, Seconds before) {
     if (!QFileInfo::exists(from))
         throw ReadError(ReadError::Reason::missing);
 
-    const QString folder =
-        QDir::temp().filePath(u"velmora-timing-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (!Paths::makePrivateFolder(folder))
-        throw std::system_error(errno, std::generic_category());
-    const auto removal = qScopeGuard([&] { QDir(folder).removeRecursively(); });
-
-    const QString copy = folder + u"/SQLite.db"_s;
+    const ScratchFolder folder(u"velmora-timing-"_s, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString copy = folder.path() + u"/SQLite.db"_s;
     copyDatabase(from, copy);
     return merge(readActivity(copy, before));
 }

@@ -41,8 +41,8 @@ std::optional<std::vector<Visit>> readVisits(const QString& file, std::string_vi
     std::vector<Visit> visits;
     ForeignDatabase database(file, Sqlite::Connection::Mode::immutable);
     const bool isComplete = database.forEachRow(sql, since, [&](ForeignDatabase::Row& row) {
-        const OptionalText url = row.text(1);
-        if (!url || !url->startsWith(u"http"))
+        const OptionalText url = row.webAddress(1);
+        if (!url)
             return;
         const OptionalText title = row.text(2);
         visits.push_back({row.number(0), *url, title && !title->isEmpty() ? title : std::nullopt});

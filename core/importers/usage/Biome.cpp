@@ -1,6 +1,7 @@
 #include "core/importers/usage/Biome.h"
 
 #include "core/importers/ForeignFiles.h"
+#include "core/importers/LongList.h"
 #include "core/importers/usage/BiomeSegment.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ constexpr Seconds referenceDate = 978'307'200;
 
 // Real segments are a few megabytes.
 constexpr qint64 largestSegment = qint64{128} << 20;
+// Its index entry, its header and the three fields that are read.
+constexpr qint64 smallestRecord = 36;
 
 namespace FocusField {
 constexpr quint64 starting = 3;
@@ -27,12 +30,6 @@ constexpr quint64 starting = 1;
 constexpr quint64 time = 2;
 constexpr quint64 bundleID = 3;
 } // namespace UsageField
-
-template <class Value>
-const Value* field(const std::map<quint64, Value>& fields, quint64 number) {
-    const auto found = fields.find(number);
-    return found == fields.end() ? nullptr : &found->second;
-}
 
 std::optional<QByteArray> segmentBytes(const QString& path) {
     // Opening a pipe would wait for ever.
@@ -60,7 +57,12 @@ std::optional<Folder<Record>> readFolder(const QString& path, const Parse& parse
     if (!names)
         return std::nullopt;
 
+    qint64 size = 0;
+    for (const QString& name : *names)
+        size += std::min(QFileInfo(path + u'/' + name).size(), largestSegment);
     Folder<Record> folder;
+    LongList::reserve(folder.records, size / smallestRecord);
+
     // A few dozen applications fill all the records, so they share their identifiers' memory.
     QSet<QString> bundleIDs;
     for (const QString& name : *names) {
@@ -91,8 +93,9 @@ QString Biome::root() { return QDir::homePath() + u"/Library/Biome/streams/restr
 std::vector<Biome::Event> Biome::readEvents() {
     std::vector<Event> events = stream(u"App.InFocus"_s, focusEvent);
     try {
-        const std::vector<Event> uses = stream(u"ScreenTime.AppUsage"_s, usage);
-        events.insert(events.end(), uses.begin(), uses.end());
+        std::vector<Event> uses = stream(u"ScreenTime.AppUsage"_s, usage);
+        LongList::reserve(events, events.size() + uses.size());
+        events.insert(events.end(), std::move_iterator(uses.begin()), std::move_iterator(uses.end()));
     } catch (const ReadError&) {
         // These only mark pauses; the history stands without them.
     }
@@ -135,9 +138,9 @@ std::optional<Biome::Event> Biome::focusEvent(QByteArrayView payload) {
 
 std::optional<Biome::Event> Biome::usage(QByteArrayView payload) {
     const Fields message = fields(payload);
-    const auto* starting = field(message.ints, UsageField::starting);
-    const auto* time = field(message.doubles, UsageField::time);
-    const auto* bundleID = field(message.strings, UsageField::bundleID);
+    const auto starting = message.ints(UsageField::starting);
+    const auto time = message.doubles(UsageField::time);
+    const auto bundleID = message.strings(UsageField::bundleID);
     if (!starting || !time || !bundleID)
         return std::nullopt;
     return Event{*time, *bundleID, *starting != 0 ? Event::Kind::usageStart : Event::Kind::usageEnd};
@@ -145,9 +148,9 @@ std::optional<Biome::Event> Biome::usage(QByteArrayView payload) {
 
 std::optional<FocusRecord> Biome::focusRecord(QByteArrayView payload) {
     const Fields message = fields(payload);
-    const auto* starting = field(message.ints, FocusField::starting);
-    const auto* time = field(message.doubles, FocusField::time);
-    const auto* bundleID = field(message.strings, FocusField::bundleID);
+    const auto starting = message.ints(FocusField::starting);
+    const auto time = message.doubles(FocusField::time);
+    const auto bundleID = message.strings(FocusField::bundleID);
     if (!starting || !time || !bundleID || bundleID->isEmpty())
         return std::nullopt;
     return FocusRecord{*time + referenceDate, *bundleID, *starting == 1};

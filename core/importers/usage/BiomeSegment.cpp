@@ -3,7 +3,6 @@
 #include <QtEndian>
 
 #include <bit>
-#include <optional>
 
 namespace {
 
@@ -16,9 +15,6 @@ constexpr qint64 stateOffset = 4;
 constexpr qint64 liveState = 1;
 constexpr qint64 recordHeaderSize = 8;
 constexpr qint64 recordAlignment = 4;
-
-// Real messages have about ten fields. The limit keeps a forged one from filling memory with map entries.
-constexpr std::size_t maxFields = 1024;
 
 enum class WireType { varint = 0, fixed64 = 1, lengthDelimited = 2, fixed32 = 5 };
 
@@ -46,36 +42,47 @@ std::optional<QByteArrayView> takeBytes(QByteArrayView& data, quint64 count) {
     return bytes;
 }
 
-// False where the message cannot be followed any further.
-bool takeField(QByteArrayView& data, Biome::Fields& fields) {
+struct Field {
+    quint64 number = 0;
+    WireType type = WireType::varint;
+    // Of a varint; the other types have `bytes`.
+    quint64 value = 0;
+    QByteArrayView bytes;
+};
+
+// Nothing where the message cannot be followed any further.
+std::optional<Field> takeField(QByteArrayView& data) {
     const auto tag = takeVarint(data);
     if (!tag)
-        return false;
-    const quint64 number = *tag >> 3U;
+        return std::nullopt;
+    Field field{.number = *tag >> 3U, .type = static_cast<WireType>(*tag & 7U)};
 
-    switch (static_cast<WireType>(*tag & 7U)) {
-    case WireType::varint: {
-        const auto value = takeVarint(data);
-        if (value)
-            fields.ints.try_emplace(number, *value);
-        return value.has_value();
+    std::optional<quint64> length;
+    switch (field.type) {
+    case WireType::varint:
+        if (const auto value = takeVarint(data)) {
+            field.value = *value;
+            return field;
+        }
+        break;
+    case WireType::fixed64: length = sizeof(double); break;
+    case WireType::lengthDelimited: length = takeVarint(data); break;
+    case WireType::fixed32: length = sizeof(quint32); break;
     }
-    case WireType::fixed64: {
-        const auto bytes = takeBytes(data, sizeof(double));
-        if (bytes)
-            fields.doubles.try_emplace(number, std::bit_cast<double>(qFromLittleEndian<quint64>(bytes->data())));
-        return bytes.has_value();
+    const auto bytes = length ? takeBytes(data, *length) : std::nullopt;
+    if (!bytes)
+        return std::nullopt;
+    field.bytes = *bytes;
+    return field;
+}
+
+// Takes everything up to and including the next such field.
+std::optional<Field> takeNext(QByteArrayView& data, quint64 number, WireType type) {
+    while (const auto field = takeField(data)) {
+        if (field->number == number && field->type == type)
+            return field;
     }
-    case WireType::lengthDelimited: {
-        const auto length = takeVarint(data);
-        const auto bytes = length ? takeBytes(data, *length) : std::nullopt;
-        if (bytes && !fields.strings.contains(number) && bytes->isValidUtf8())
-            fields.strings.emplace(number, QString::fromUtf8(*bytes));
-        return bytes.has_value();
-    }
-    case WireType::fixed32: return takeBytes(data, sizeof(quint32)).has_value();
-    }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -108,11 +115,23 @@ Biome::Segment Biome::segment(QByteArrayView data) {
 
 std::vector<QByteArrayView> Biome::records(QByteArrayView data) { return segment(data).payloads; }
 
-Biome::Fields Biome::fields(QByteArrayView data) {
-    Fields fields;
-    while (takeField(data, fields)) {
-        if (fields.ints.size() + fields.doubles.size() + fields.strings.size() == maxFields)
-            break;
+std::optional<quint64> Biome::Fields::ints(quint64 number) const {
+    QByteArrayView rest = message;
+    const auto field = takeNext(rest, number, WireType::varint);
+    return field ? std::optional(field->value) : std::nullopt;
+}
+
+std::optional<double> Biome::Fields::doubles(quint64 number) const {
+    QByteArrayView rest = message;
+    const auto field = takeNext(rest, number, WireType::fixed64);
+    return field ? std::optional(std::bit_cast<double>(qFromLittleEndian<quint64>(field->bytes.data()))) : std::nullopt;
+}
+
+std::optional<QString> Biome::Fields::strings(quint64 number) const {
+    QByteArrayView rest = message;
+    while (const auto field = takeNext(rest, number, WireType::lengthDelimited)) {
+        if (field->bytes.isValidUtf8())
+            return QString::fromUtf8(field->bytes);
     }
-    return fields;
+    return std::nullopt;
 }

@@ -3,7 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <map>
+#include <optional>
 #include <vector>
 
 // The two layers of a usage-stream file: a segment of indexed records, each holding one protocol-buffers message.
@@ -22,13 +22,15 @@ Segment segment(QByteArrayView data);
 /// The payloads of `segment(data)`.
 std::vector<QByteArrayView> records(QByteArrayView data);
 
-/// The top-level fields of one message by field number. The first occurrence of a number wins.
+/// The top-level fields of one message by field number, looked up in its bytes. The first usable occurrence wins.
 struct Fields {
-    std::map<quint64, quint64> ints;
-    std::map<quint64, double> doubles;
-    std::map<quint64, QString> strings;
+    QByteArrayView message;
+
+    std::optional<quint64> ints(quint64 number) const;
+    std::optional<double> doubles(quint64 number) const;
+    std::optional<QString> strings(quint64 number) const;
 };
 
-Fields fields(QByteArrayView data);
+inline Fields fields(QByteArrayView data) { return {data}; }
 
 } // namespace Biome

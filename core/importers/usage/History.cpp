@@ -1,6 +1,7 @@
 #include "core/importers/usage/History.h"
 
 #include "core/importers/ForeignFiles.h"
+#include "core/importers/LongList.h"
 
 #include <QHash>
 
@@ -44,7 +45,7 @@ bool isSystemSurface(const QString& bundleID) {
 // Follows which application is in front and whether anybody is using it.
 class Timeline {
 public:
-    explicit Timeline(std::size_t eventCount) { m_spans.reserve(eventCount); }
+    explicit Timeline(std::size_t eventCount) { LongList::reserve(m_spans, eventCount); }
 
     void bringToFront(const QString& bundleID, Seconds t) {
         close(t);

@@ -78,20 +78,23 @@ TEST(BiomeSegment, GivesTheLiveRecordsBeforeAnyDamage) {
 
 TEST(BiomeFields, TheFirstUsableOccurrenceWins) {
     const QByteArray fixed32 = QByteArray::fromHex("3d 08080808");
-    const auto fields = Biome::fields(doubleField(4, 1.5) + doubleField(4, 2.5) + textField(6, "\xff") + fixed32 +
-                                      textField(6, "é") + textField(6, "b") + intField(4, ~0ULL) + intField(4, 1));
-    EXPECT_THAT(fields.doubles, ElementsAre(Pair(4, 1.5)));
-    EXPECT_THAT(fields.strings, ElementsAre(Pair(6, u"é"_s)));
-    EXPECT_THAT(fields.ints, ElementsAre(Pair(4, ~0ULL)));
+    const QByteArray message = doubleField(4, 1.5) + doubleField(4, 2.5) + textField(6, "\xff") + fixed32 +
+                               textField(6, "é") + textField(6, "b") + intField(4, ~0ULL) + intField(4, 1);
+    const auto fields = Biome::fields(message);
+    EXPECT_EQ(fields.doubles(4), 1.5);
+    EXPECT_EQ(fields.strings(6), u"é"_s);
+    EXPECT_EQ(fields.ints(4), ~0ULL);
+    EXPECT_FALSE(fields.ints(1) || fields.ints(6) || fields.ints(7) || fields.strings(4));
 }
 
 TEST(BiomeFields, DamageKeepsWhatCameBefore) {
     for (const char* damage : {"80", "10", "10 8080808080808080808001", "8080808080808080808000 01",
                                "11 00000000000000", "12 05 1001", "12 ffffffffffffffffff01 1001",
                                "12 ffffffffffffffff7f 1001", "15 1001", "13 1001", "14 1001", "16 1001", "17 1001"}) {
-        const auto fields = Biome::fields(intField(1, 7) + QByteArray::fromHex(damage));
-        EXPECT_THAT(fields.ints, ElementsAre(Pair(1, 7))) << damage;
-        EXPECT_TRUE(fields.doubles.empty() && fields.strings.empty()) << damage;
+        const QByteArray message = intField(1, 7) + QByteArray::fromHex(damage);
+        const auto fields = Biome::fields(message);
+        EXPECT_EQ(fields.ints(1), 7) << damage;
+        EXPECT_FALSE(fields.ints(0) || fields.ints(2) || fields.doubles(2) || fields.strings(2)) << damage;
     }
 }
 
