@@ -60,15 +60,10 @@ AppDirectory& AppDirectory::shared() {
 void AppDirectory::refresh(const Store& store) {
     if (m_running || m_lookup.host.isEmpty())
         return;
-    const Seconds now = m_clock.now();
-    QStringList due = store.deviceBundleIDs();
-    due.removeIf([&](const QString& bundleID) { return !isDue(bundleID, now); });
-    if (due.isEmpty())
-        return;
-
     m_running = true;
-    m_worker.run([this, due] { return download(due); },
-                 [this, due, now](const StoreLookup::Listings& found) { finish(due, found, now); });
+    const Seconds now = m_clock.now();
+    m_worker.run([this, now, folder = store.directory()] { return download(dueIn(folder, now)); },
+                 [this, now](const StoreLookup::Result& result) { finish(result, now); });
 }
 
 QIcon AppDirectory::icon(const QString& bundleID) const {
@@ -88,20 +83,37 @@ bool AppDirectory::isDue(const QString& bundleID, Seconds now) const {
     return entry == m_entries.end() || (!entry->second.name && now - entry->second.checked > askAgainAfter);
 }
 
+// On the worker's thread: it goes through every span of the other devices, however many years of them there are.
+QStringList AppDirectory::dueIn(const QString& storeFolder, Seconds now) const {
+    try {
+        QStringList due = Store::reading(storeFolder).deviceBundleIDs();
+        due.removeIf([&](const QString& bundleID) { return !isDue(bundleID, now); });
+        return due;
+    } catch (const StoreError&) {
+        return {};
+    }
+}
+
 // On the worker's thread, where waiting for the disk to take a few hundred icons does no harm.
-StoreLookup::Listings AppDirectory::download(const QStringList& bundleIDs) const {
-    StoreLookup::Listings found = m_lookup.run(bundleIDs, m_worker.stopping());
-    for (const auto& [bundleID, listing] : found.asKeyValueRange()) {
+StoreLookup::Result AppDirectory::download(const QStringList& bundleIDs) const {
+    if (bundleIDs.isEmpty())
+        return {};
+    StoreLookup::Result result = m_lookup.run(bundleIDs, m_worker.stopping());
+    for (const auto& [bundleID, listing] : result.found.asKeyValueRange()) {
         if (!listing.png.isEmpty())
             std::ignore = Paths::writePrivateFile(iconFile(bundleID), listing.png);
     }
-    return found;
+    return result;
 }
 
 // What cannot be written is only asked for again after the next launch.
-void AppDirectory::finish(const QStringList& asked, const StoreLookup::Listings& found, Seconds at) {
+void AppDirectory::finish(const StoreLookup::Result& result, Seconds at) {
     m_running = false;
-    for (const QString& bundleID : asked)
+    const auto& [found, unknown] = result;
+    if (found.isEmpty() && unknown.isEmpty())
+        return;
+
+    for (const QString& bundleID : unknown)
         m_entries[bundleID] = {.checked = at};
     for (const auto& [bundleID, listing] : found.asKeyValueRange())
         m_entries[bundleID] = {.name = listing.name, .genre = listing.genre, .checked = at};

@@ -39,7 +39,8 @@ public:
     static AppDirectory& shared();
 
     // Looks up, in the background, what the other devices have used and the directory does not know yet. Posts
-    // VelmoraDataChanged if that taught it a name. Does nothing while a refresh is running.
+    // VelmoraDataChanged if that taught it a name. What the service could not be asked stays due. Does nothing while a
+    // refresh is running.
     void refresh(const Store& store);
     bool running() const { return m_running; }
 
@@ -53,8 +54,9 @@ signals:
 
 private:
     bool isDue(const QString& bundleID, Seconds now) const;
-    StoreLookup::Listings download(const QStringList& bundleIDs) const;
-    void finish(const QStringList& asked, const StoreLookup::Listings& found, Seconds at);
+    QStringList dueIn(const QString& storeFolder, Seconds now) const;
+    StoreLookup::Result download(const QStringList& bundleIDs) const;
+    void finish(const StoreLookup::Result& result, Seconds at);
     void apply();
     QString entriesFile() const;
     QString iconFile(const QString& bundleID) const;
@@ -63,6 +65,7 @@ private:
     StoreLookup m_lookup;
     AppTypes& m_types;
     const Clock& m_clock;
+    // The worker reads them, so they change only when a refresh has ended.
     std::map<QString, Entry> m_entries;
     QHash<QString, QIcon> m_icons;
     bool m_running = false;

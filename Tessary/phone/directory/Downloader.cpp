@@ -20,10 +20,12 @@ bool transferFailed(QNetworkReply::NetworkError error) {
 
 } // namespace
 
-QByteArray Downloader::get(const QUrl& address, qint64 maxSize) {
+std::optional<QByteArray> Downloader::get(const QUrl& address, qint64 maxSize) {
+    if (m_stopping)
+        return std::nullopt;
     // Addresses come from outside, and Qt would also read "file:" ones. It follows redirects to these two only.
-    if (m_stopping || (address.scheme() != u"https" && address.scheme() != u"http"))
-        return {};
+    if (address.scheme() != u"https" && address.scheme() != u"http")
+        return QByteArray();
 
     const std::unique_ptr<QNetworkReply> reply(m_network.get(QNetworkRequest(address)));
     reply->setReadBufferSize(maxSize + 1);
@@ -43,6 +45,7 @@ QByteArray Downloader::get(const QUrl& address, qint64 maxSize) {
     timer.start(watchInterval);
     loop.exec();
 
-    const bool whole = reply->isFinished() && !transferFailed(reply->error()) && body.size() <= maxSize;
-    return whole ? body : QByteArray();
+    if (body.size() > maxSize)
+        return QByteArray();
+    return reply->isFinished() && !transferFailed(reply->error()) ? std::optional(body) : std::nullopt;
 }

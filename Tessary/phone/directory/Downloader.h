@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 
 // Fetches over HTTP or HTTPS and waits for the answer. For a background thread.
 class Downloader {
@@ -13,8 +14,9 @@ public:
     Downloader(std::chrono::milliseconds timeout, const std::atomic<bool>& stopping)
         : m_timeout(timeout), m_stopping(stopping) {}
 
-    // The body, whatever the status. Empty for any other scheme, a failed transfer or a body over the limit.
-    QByteArray get(const QUrl& address, qint64 maxSize);
+    // The body, whatever the status. Empty for any other scheme or a body over the limit; nothing when the transfer
+    // failed.
+    std::optional<QByteArray> get(const QUrl& address, qint64 maxSize);
 
 private:
     std::chrono::milliseconds m_timeout;

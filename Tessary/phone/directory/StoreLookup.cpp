@@ -66,23 +66,31 @@ QByteArray asPNG(QByteArray artwork) {
 
 } // namespace
 
-StoreLookup::Listings StoreLookup::run(const QStringList& bundleIDs, const std::atomic<bool>& stopping) const {
+StoreLookup::Result StoreLookup::run(const QStringList& bundleIDs, const std::atomic<bool>& stopping) const {
     Downloader downloader(timeout, stopping);
     QStringList countries{country, fallbackCountry};
     countries.removeDuplicates();
 
     Listings found;
+    QStringList unanswered;
     for (const QString& store : countries) {
         QStringList pending = bundleIDs;
         pending.removeIf([&](const QString& bundleID) { return found.contains(bundleID); });
         for (qsizetype first = 0; first < pending.size(); first += batchSize) {
             const QStringList batch = pending.mid(first, batchSize);
-            found.insert(listingsIn(downloader.get(lookupAddress(host, batch, store), maxAnswerSize), batch));
+            if (const auto answer = downloader.get(lookupAddress(host, batch, store), maxAnswerSize))
+                found.insert(listingsIn(*answer, batch));
+            else
+                unanswered += batch;
         }
     }
     for (Listing& listing : found)
-        listing.png = asPNG(downloader.get(QUrl(listing.artwork), maxArtworkSize));
-    return found;
+        listing.png = asPNG(downloader.get(QUrl(listing.artwork), maxArtworkSize).value_or(QByteArray()));
+
+    QStringList unknown = bundleIDs;
+    unknown.removeIf(
+        [&](const QString& bundleID) { return found.contains(bundleID) || unanswered.contains(bundleID); });
+    return {std::move(found), std::move(unknown)};
 }
 
 QString StoreLookup::shortName(const QString& title) {

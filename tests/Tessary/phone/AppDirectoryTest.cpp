@@ -152,6 +152,19 @@ TEST_F(AppDirectoryTest, OnlyTheUnknownAreAskedAgainAndOnlyAfterTwoWeeks) {
     EXPECT_EQ(dataChanged.size(), 1);
 }
 
+TEST_F(AppDirectoryTest, WhatCouldNotBeAskedStaysDue) {
+    stores["us"] = {{{"bundleId", "com.app"}, {"trackName", "App"}}};
+    usedOnPhone({"com.app"});
+    lookup.host = "http://127.0.0.1:1";
+    launch();
+    refresh();
+
+    lookup.host = server.address();
+    launch();
+    refresh();
+    EXPECT_EQ(AppCatalog::learned.get().value("com.app"), "App");
+}
+
 TEST_F(AppDirectoryTest, MalformedAnswersAndCachesTeachNothing) {
     ASSERT_TRUE(Paths::writePrivateFile(folder + "/entries2.json",
                                         R"({"com.app":{"name":"App","checked":1},"com.other":{"name":"Other"}})"));
