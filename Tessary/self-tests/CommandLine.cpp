@@ -1,5 +1,7 @@
 #include "Tessary/self-tests/CommandLine.h"
 
+#include "core/looks/Skin.h"
+
 CommandLine::CommandLine(int argc, char** argv) {
     for (int index = 0; index < argc; ++index)
         m_arguments.append(QString::fromLocal8Bit(argv[index]));
@@ -23,4 +25,12 @@ OptionalText CommandLine::afterPrefix(const QString& prefix) const {
             return argument.mid(prefix.size());
     }
     return {};
+}
+
+Skin CommandLine::look() const {
+    for (const Skin skin : Skin::allCases()) {
+        if (has(skin.rawValue()))
+            return skin;
+    }
+    return Skin::mountain;
 }

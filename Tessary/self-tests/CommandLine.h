@@ -2,6 +2,8 @@
 
 #include "core/records/base/Text.h"
 
+class Skin;
+
 // The program's arguments, its own path included. Words match exactly, wherever they stand.
 class CommandLine {
 public:
@@ -15,6 +17,8 @@ public:
     OptionalText after(const QString& word) const;
     // The rest of the first argument that begins with the prefix.
     OptionalText afterPrefix(const QString& prefix) const;
+    // The first of the looks, in their own order, whose name is an argument; else the mountain.
+    Skin look() const;
 
 private:
     QStringList m_arguments;

@@ -7,14 +7,6 @@ namespace {
 
 constexpr qsizetype shownCharacters = 600;
 
-Skin lookNamedIn(const CommandLine& arguments) {
-    for (const Skin skin : Skin::allCases()) {
-        if (arguments.has(skin.rawValue()))
-            return skin;
-    }
-    return Skin::mountain;
-}
-
 } // namespace
 
 void SelfTests::summary(const SelfTest& test) {
@@ -22,7 +14,7 @@ void SelfTests::summary(const SelfTest& test) {
     const Calendar calendar = test.clock.calendar();
     const Seconds now = test.clock.now();
     const Seconds yesterday = calendar.addDays(calendar.startOfDay(now), -1);
-    SummarySync::Options options{.skin = lookNamedIn(test.arguments), .mac = u"selftest"_s};
+    SummarySync::Options options{.skin = test.arguments.look(), .mac = u"selftest"_s};
 
     const FigureSet figure = FigureLoader::load(store, yesterday, 1, calendar, now);
     const DaySummary summary = SummarySync::build(store, yesterday, options, figure, calendar, now);

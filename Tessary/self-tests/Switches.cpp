@@ -13,22 +13,15 @@ bool endsWithLook(const QStringList& operands) { return Skin::fromRawValue(opera
 std::span<const Switch> Switch::all() {
     static const std::vector<Switch> table{
         {u"--perf-selftest"_s, SelfTests::perf, 1},
-
         {u"--icon"_s, SelfTests::icon, 2, endsWithLook},
-
         {u"--types-dump"_s, SelfTests::typesDump},
-
         {u"--render-selftest"_s, SelfTests::render, 1},
-
         {u"--backfill-probe"_s, SelfTests::backfillProbe, 1},
         {u"--import-timing"_s, SelfTests::importTiming},
-
         {u"--summary-selftest"_s, SelfTests::summary},
         {u"--link-selftest"_s, SelfTests::link},
         {u"--appdir-selftest"_s, SelfTests::appDirectory},
-
         {u"--findings-selftest"_s, SelfTests::findings},
-
         {u"--history-selftest"_s, SelfTests::history},
     };
     return table;

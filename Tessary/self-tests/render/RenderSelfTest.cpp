@@ -23,12 +23,6 @@ using Tab = TodayModel::Tab;
 // The model's loads are done at once; this is for layout, favicons and whatever a screen starts by itself.
 constexpr Seconds settling = 1;
 
-Skin lookOf(const CommandLine& words) {
-    constexpr auto looks = Skin::allCases();
-    const auto named = std::ranges::find_if(looks, [&](Skin skin) { return words.has(skin.rawValue()); });
-    return named == looks.end() ? Skin(Skin::mountain) : *named;
-}
-
 Store storeOf(const CommandLine& words) {
     if (!words.has(u"fresh"_s))
         return {};
@@ -117,7 +111,7 @@ QPixmap picture(const SelfTest& test, Store& store) {
 
 void SelfTests::render(const SelfTest& test) {
     const CommandLine& words = test.arguments;
-    const Skin look = lookOf(words);
+    const Skin look = words.look();
     SkinStore::forced = look;
     TodayModel::synchronous = true;
     Appearance::install();
