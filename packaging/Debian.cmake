@@ -36,6 +36,7 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "default-dbus-session-bus | dbus-session-bus" # Notifications, and the tray of most desktops.
     fonts-noto-cjk # Chinese, Japanese and Korean.
     packagekit # Updates.
+    qt6-translations-l10n # The file dialog in languages other than English.
     xdg-utils) # Opening addresses and folders.
 
 include(CPack)

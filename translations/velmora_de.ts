@@ -25,7 +25,7 @@
     </message>
     <message>
       <source>%@ a day</source>
-      <translation>%@ am Tag</translation>
+      <translation>%@ pro Tag</translation>
     </message>
     <message>
       <source>%@ asleep</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
       <source>%d min</source>
-      <translation>%d min</translation>
+      <translation>%d Min.</translation>
     </message>
     <message numerus="yes">
       <source>%d moments, point at the strip to see each one</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
       <source>&lt;1 min</source>
-      <translation>&lt;1 min</translation>
+      <translation>&lt;1 Min.</translation>
     </message>
     <message>
       <source>A day much like your usual one.</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>Aufgeschlüsselt unter Websites</translation>
+      <translation>Nach Website</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
       <source>h</source>
-      <translation>h</translation>
+      <translation>Std.</translation>
     </message>
     <message>
       <source>Health</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
       <source>m</source>
-      <translation>min</translation>
+      <translation>Min.</translation>
     </message>
     <message>
       <source>Mac</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
       <source>On %1$d of %2$d days, about %3$@ a day</source>
-      <translation>An %1$d von %2$d Tagen, etwa %3$@ am Tag</translation>
+      <translation>%1$d von %2$d Tagen, Ø %3$@</translation>
     </message>
     <message>
       <source>On a screen now.</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>Ordner anzeigen…</translation>
+      <translation>Zugriff einrichten…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1255,7 +1255,7 @@
     </message>
     <message>
       <source>Search and lookup</source>
-      <translation>Suche und Recherche</translation>
+      <translation>Recherche</translation>
     </message>
     <message>
       <source>Search sites and pages</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>Die App-Zeit deines iPhones erscheint hier, sobald Velmora sie lesen kann. Schalte sie unter Einstellungen › Quellen ein.</translation>
+      <translation>Die App-Zeit deines iPhones erscheint hier, wenn du den Nutzungsverlauf eines Macs auf diesen Computer kopierst. Die Geräte wählst du unter Einstellungen › Quellen.</translation>
     </message>
     <message>
       <source>Your last %d days</source>

@@ -1019,7 +1019,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>Show Folder…</translation>
+      <translation>Fix Access…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</translation>
+      <translation>Your iPhone's app time shows up here if you bring a Mac's usage history to this computer. Choose the devices in Settings › Sources.</translation>
     </message>
     <message>
       <source>Your last %d days</source>

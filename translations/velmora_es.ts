@@ -446,7 +446,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>Desglosado en Sitios web</translation>
+      <translation>Ver por sitio</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
       <source>On %1$d of %2$d days, about %3$@ a day</source>
-      <translation>%1$d de %2$d días, cerca de %3$@ al día</translation>
+      <translation>%1$d de %2$d días, ~%3$@ al día</translation>
     </message>
     <message>
       <source>On a screen now.</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>Mostrar la carpeta…</translation>
+      <translation>Corregir el acceso…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
       <source>Search and lookup</source>
-      <translation>Búsqueda y consulta</translation>
+      <translation>Búsquedas</translation>
     </message>
     <message>
       <source>Search sites and pages</source>
@@ -1893,7 +1893,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>El tiempo en las apps de tu iPhone aparece aquí cuando Velmora puede leerlo. Actívalo en Ajustes › Fuentes.</translation>
+      <translation>El tiempo en las apps de tu iPhone aparece aquí si copias el historial de uso de un Mac a este equipo. Elige los dispositivos en Ajustes › Fuentes.</translation>
     </message>
     <message>
       <source>Your last %d days</source>

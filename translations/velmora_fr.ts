@@ -446,7 +446,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>Détail par site dans Sites web</translation>
+      <translation>Voir par site</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -960,12 +960,9 @@
       <source>On</source>
       <translation>Activé</translation>
     </message>
-    <message numerus="yes">
+    <message>
       <source>On %1$d of %2$d days, about %3$@ a day</source>
-      <translation>
-        <numerusform>%1$d jour sur %2$d, environ %3$@ par jour</numerusform>
-        <numerusform>%1$d jours sur %2$d, environ %3$@ par jour</numerusform>
-      </translation>
+      <translation>%1$d j sur %2$d, env. %3$@ par jour</translation>
     </message>
     <message>
       <source>On a screen now.</source>
@@ -1025,7 +1022,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>Afficher le dossier…</translation>
+      <translation>Rétablir l’accès…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1896,7 +1893,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>Le temps passé dans les apps de votre iPhone apparaît ici dès que Velmora peut le lire. Activez-le dans Réglages › Sources.</translation>
+      <translation>Le temps passé dans les apps de votre iPhone apparaît ici si vous copiez l’historique d’utilisation d’un Mac sur cet ordinateur. Choisissez les appareils dans Réglages › Sources.</translation>
     </message>
     <message>
       <source>Your last %d days</source>

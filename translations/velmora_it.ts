@@ -440,7 +440,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>Dettaglio in Siti web</translation>
+      <translation>Vedi per sito</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -954,12 +954,9 @@
       <source>On</source>
       <translation>Attivo</translation>
     </message>
-    <message numerus="yes">
+    <message>
       <source>On %1$d of %2$d days, about %3$@ a day</source>
-      <translation>
-        <numerusform>%1$d giorno su %2$d, circa %3$@ al giorno</numerusform>
-        <numerusform>%1$d giorni su %2$d, circa %3$@ al giorno</numerusform>
-      </translation>
+      <translation>%1$d gg su %2$d, circa %3$@ al giorno</translation>
     </message>
     <message>
       <source>On a screen now.</source>
@@ -1019,7 +1016,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>Mostra la cartella…</translation>
+      <translation>Correggi l’accesso…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1890,7 +1887,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>Il tempo nelle app del tuo iPhone compare qui quando Velmora può leggerlo. Attivalo in Impostazioni › Fonti.</translation>
+      <translation>Il tempo nelle app del tuo iPhone compare qui se copi la cronologia d’uso di un Mac su questo computer. Scegli i dispositivi in Impostazioni › Fonti.</translation>
     </message>
     <message>
       <source>Your last %d days</source>

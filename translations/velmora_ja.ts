@@ -25,7 +25,7 @@
     </message>
     <message>
       <source>%@ a day</source>
-      <translation>1日%@</translation>
+      <translation>%@/日</translation>
     </message>
     <message>
       <source>%@ asleep</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>サイト別の内訳は「ウェブサイト」へ</translation>
+      <translation>サイト別に見る</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -941,7 +941,7 @@
     </message>
     <message>
       <source>On %1$d of %2$d days, about %3$@ a day</source>
-      <translation>%2$d日のうち%1$d日、1日約%3$@</translation>
+      <translation>%2$d日中%1$d日、1日約%3$@</translation>
     </message>
     <message>
       <source>On a screen now.</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>フォルダを表示…</translation>
+      <translation>アクセスを修正…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>iPhoneのアプリの使用時間は、読み取れるようになるとここに表示されます。「設定 › ソース」でオンにしてください。</translation>
+      <translation>Macの使用履歴をこのパソコンに移すと、iPhoneのアプリの使用時間がここに表示されます。デバイスは「設定 › ソース」で選べます。</translation>
     </message>
     <message>
       <source>Your last %d days</source>

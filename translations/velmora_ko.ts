@@ -425,7 +425,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>웹사이트 탭에서 사이트별로 집계</translation>
+      <translation>사이트별로 보기</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>폴더 보기…</translation>
+      <translation>접근 문제 해결…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>Velmora가 읽을 수 있게 되면 iPhone의 앱 사용 시간이 여기에 표시돼요. 설정 › 소스에서 켜세요.</translation>
+      <translation>Mac의 사용 내역을 이 컴퓨터로 가져오면 iPhone의 앱 사용 시간이 여기에 표시돼요. 기기는 설정 › 소스에서 고를 수 있어요.</translation>
     </message>
     <message>
       <source>Your last %d days</source>

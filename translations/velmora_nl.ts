@@ -446,7 +446,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>Per site geteld bij Websites</translation>
+      <translation>Bekijk per site</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
       <source>On %1$d of %2$d days, about %3$@ a day</source>
-      <translation>Op %1$d van de %2$d dagen, ongeveer %3$@ per dag</translation>
+      <translation>%1$d van %2$d dagen, ca. %3$@ per dag</translation>
     </message>
     <message>
       <source>On a screen now.</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>Map tonen…</translation>
+      <translation>Toegang herstellen…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
       <source>Search and lookup</source>
-      <translation>Zoeken en opzoeken</translation>
+      <translation>Zoeken</translation>
     </message>
     <message>
       <source>Search sites and pages</source>
@@ -1893,7 +1893,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>De apptijd van je iPhone verschijnt hier zodra Velmora die kan lezen. Zet dit aan bij Instellingen › Bronnen.</translation>
+      <translation>De apptijd van je iPhone verschijnt hier als je de gebruiksgeschiedenis van een Mac naar deze computer kopieert. Kies de apparaten bij Instellingen › Bronnen.</translation>
     </message>
     <message>
       <source>Your last %d days</source>

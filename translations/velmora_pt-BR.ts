@@ -446,7 +446,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>Detalhado em Sites</translation>
+      <translation>Ver por site</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
       <source>On %1$d of %2$d days, about %3$@ a day</source>
-      <translation>Em %1$d de %2$d dias, cerca de %3$@ por dia</translation>
+      <translation>%1$d de %2$d dias, ~%3$@ por dia</translation>
     </message>
     <message>
       <source>On a screen now.</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>Mostrar a pasta…</translation>
+      <translation>Corrigir o acesso…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
       <source>Search and lookup</source>
-      <translation>Busca e consulta</translation>
+      <translation>Pesquisa</translation>
     </message>
     <message>
       <source>Search sites and pages</source>
@@ -1893,7 +1893,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>O tempo nos apps do seu iPhone aparece aqui quando o Velmora consegue lê-lo. Ative em Ajustes › Fontes.</translation>
+      <translation>O tempo nos apps do seu iPhone aparece aqui se você copiar o histórico de uso de um Mac para este computador. Escolha os dispositivos em Ajustes › Fontes.</translation>
     </message>
     <message>
       <source>Your last %d days</source>

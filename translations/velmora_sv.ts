@@ -443,7 +443,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>Räknas per sajt under Webbplatser</translation>
+      <translation>Visa per sajt</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
       <source>On %1$d of %2$d days, about %3$@ a day</source>
-      <translation>%1$d av %2$d dagar, cirka %3$@ per dag</translation>
+      <translation>%1$d av %2$d dagar, ca %3$@ per dag</translation>
     </message>
     <message>
       <source>On a screen now.</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>Visa mappen…</translation>
+      <translation>Åtgärda åtkomst…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1255,7 +1255,7 @@
     </message>
     <message>
       <source>Search and lookup</source>
-      <translation>Sök och uppslag</translation>
+      <translation>Sökning</translation>
     </message>
     <message>
       <source>Search sites and pages</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>Apptiden på din iPhone visas här när Velmora kan läsa den. Slå på det under Inställningar › Källor.</translation>
+      <translation>Apptiden på din iPhone visas här om du kopierar användningshistoriken från en Mac till den här datorn. Välj enheter under Inställningar › Källor.</translation>
     </message>
     <message>
       <source>Your last %d days</source>

@@ -425,7 +425,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>在“网站”中按网站统计</translation>
+      <translation>按网站查看</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>显示文件夹…</translation>
+      <translation>修复权限…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>Velmora 能读取时，iPhone 的应用时间会显示在这里。请在“设置 › 来源”中开启。</translation>
+      <translation>把 Mac 的使用历史带到这台电脑后，iPhone 的应用时间会显示在这里。可在“设置 › 来源”中选择设备。</translation>
     </message>
     <message>
       <source>Your last %d days</source>

@@ -425,7 +425,7 @@
     </message>
     <message>
       <source>Counted by site in Websites</source>
-      <translation>在「網站」中依網站統計</translation>
+      <translation>依網站查看</translation>
     </message>
     <message>
       <source>Data folder</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
       <source>Open Settings…</source>
-      <translation>顯示資料夾…</translation>
+      <translation>修正權限…</translation>
     </message>
     <message>
       <source>Open Tracking Settings…</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message>
       <source>Your iPhone's app time shows up here when Velmora can read it. Turn it on in Settings › Sources.</source>
-      <translation>Velmora 能讀取時，iPhone 的應用程式時間會顯示在這裡。請在「設定 › 來源」中開啟。</translation>
+      <translation>把 Mac 的使用記錄帶到這台電腦後，iPhone 的應用程式時間會顯示在這裡。可在「設定 › 來源」中選擇裝置。</translation>
     </message>
     <message>
       <source>Your last %d days</source>

@@ -13,6 +13,8 @@ namespace {
 using Tab = TodayModel::Tab;
 
 constexpr double cornerRadius = 10;
+// "Aujourd'hui" reaches into the gap before the day's drawing.
+constexpr double longWordRoom = 10;
 
 View plate(const View& content, const Ink& ink, Action action, PlainButtonOptions options) {
     options.cornerRadius = cornerRadius;
@@ -75,7 +77,8 @@ View SidebarEntries::day(TodayModel& model, const Ink& ink, const DayCurve& curv
                    Text(digitsOf(date("d")),
                         {.size = 22, .weight = selected ? QFont::Normal : QFont::Light, .color = ink.title()}),
                    Text(curve.start == model.today() ? L("Today") : date("EEE"),
-                        {.size = 11, .weight = weight, .color = color, .minScale = 0.75})}
+                        {.size = 11, .weight = weight, .color = color, .minScale = 0.75})
+                       .padding({.right = -longWordRoom})}
                 .width(36, Qt::AlignLeft),
             Drawing::of(MiniDay{.day = curve, .skin = ink.skin, .on = selected, .sky = true}).height(34),
             Text(screens, {.weight = weight, .color = color}).width(42, Qt::AlignRight)};

@@ -32,18 +32,13 @@ TEST(Fmt, roundsDurationsToMinutesAndNumbersHalfToEven) {
 }
 
 TEST(Fmt, writesEachInterfaceLanguageItsOwnWay) {
-    const std::pair<QString, QString> cases[] = {{"zh-Hans", "3月30日|09:05|1小时5分钟|12,345"},
-                                                 {"zh-Hant", "3月30日|上午9:05|1 小時5 分鐘|12,345"},
-                                                 {"ja", "3月30日|9:05|1h5m|12,345"},
-                                                 {"ko", "3월 30일|오전 9:05|1시간 5분|12,345"},
-                                                 {"de", "30. März|09:05|1 Std., 5 Min.|12.345"},
-                                                 {"fr", "30 mars|09:05|1h 5min|12 345"},
-                                                 {"es", "30 mar|9:05|1h 5min|12.345"},
-                                                 {"it", "30 mar|09:05|1h 5min|12.345"},
-                                                 {"pt-BR", "30 de mar.|09:05|1 h 5 min|12.345"},
-                                                 {"nl", "30 mrt|09:05|1 u, 5 m|12.345"},
-                                                 {"sv", "30 mars|09:05|1h 5m|12 345"},
-                                                 {"en", "Mar 30|9:05 AM|1h 5m|12,345"}};
+    const std::pair<QString, QString> cases[] = {
+        {"zh-Hans", "3月30日|09:05|1小时5分钟|12,345"}, {"zh-Hant", "3月30日|上午9:05|1小時5分鐘|12,345"},
+        {"ja", "3月30日|9:05|1時間5分|12,345"},         {"ko", "3월 30일|오전 9:05|1시간 5분|12,345"},
+        {"de", "30. März|09:05|1 Std. 5 Min.|12.345"},  {"fr", "30 mars|09:05|1h 5min|12 345"},
+        {"es", "30 mar|9:05|1h 5min|12.345"},           {"it", "30 mar|09:05|1h 5min|12.345"},
+        {"pt-BR", "30 de mar.|09:05|1 h 5 min|12.345"}, {"nl", "30 mrt|09:05|1 u 5 m|12.345"},
+        {"sv", "30 mars|09:05|1h 5m|12 345"},           {"en", "Mar 30|9:05 AM|1h 5m|12,345"}};
     const Seconds day = berlinTime(2025, 3, 30);
     for (const auto& [language, expected] : cases) {
         Language::activate({language});
