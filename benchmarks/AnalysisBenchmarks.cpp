@@ -1,5 +1,3 @@
-// Each load is to cost at most four bare reads of its days, and the same with five years stored as with one.
-
 #include "benchmarks/support/StoredYears.h"
 #include "benchmarks/support/Yardstick.h"
 #include "core/analysis/day/DayRow.h"
@@ -14,10 +12,9 @@ namespace {
 using benchmark::DoNotOptimize;
 using StoredYears::dayStart;
 using StoredYears::now;
-using StoredYears::oneAndFive;
 
 void measureLastDays(benchmark::State& state, int days, const std::function<void(const Store&)>& work) {
-    Yardstick::measure(state, StoredYears::folder(static_cast<int>(state.range())), dayStart(days - 1), now(), work);
+    Yardstick::measure(state, StoredYears::folder(state), dayStart(days - 1), now(), work);
 }
 
 void figureOf28Days(benchmark::State& state) {
@@ -67,12 +64,14 @@ void screenYear(benchmark::State& state) {
                     [](const Store& store) { DoNotOptimize(FigureLoader::year(store, now(), berlin(), now())); });
 }
 
-BENCHMARK(figureOf28Days)->Apply(oneAndFive);
-BENCHMARK(windowOf125Days)->Apply(oneAndFive);
-BENCHMARK(curvesOf125Days)->Apply(oneAndFive);
-BENCHMARK(detailOfMonth)->Apply(oneAndFive);
-BENCHMARK(rowsOfMonth)->Apply(oneAndFive);
-BENCHMARK(factsOf125Days)->Apply(oneAndFive);
-BENCHMARK(screenYear)->Apply(oneAndFive);
+void fiveTimes(benchmark::internal::Benchmark* benchmark) { benchmark->Apply(StoredYears::oneAndFive)->Iterations(5); }
+
+BENCHMARK(figureOf28Days)->Apply(fiveTimes);
+BENCHMARK(windowOf125Days)->Apply(fiveTimes);
+BENCHMARK(curvesOf125Days)->Apply(fiveTimes);
+BENCHMARK(detailOfMonth)->Apply(fiveTimes);
+BENCHMARK(rowsOfMonth)->Apply(fiveTimes);
+BENCHMARK(factsOf125Days)->Apply(fiveTimes);
+BENCHMARK(screenYear)->Apply(fiveTimes);
 
 } // namespace

@@ -43,7 +43,6 @@ std::vector<Span> timingRows(int count) {
     return rows;
 }
 
-// To stay under 2 s.
 void millionStreamRecordsToSpans(benchmark::State& state) {
     const ForeignHome home;
     writeStreams(home, 1'000'000);
@@ -52,7 +51,7 @@ void millionStreamRecordsToSpans(benchmark::State& state) {
 }
 BENCHMARK(millionStreamRecordsToSpans);
 
-// From the tracker's file to the committed store. To stay under 5 s.
+// From the tracker's file to the committed store.
 void halfMillionTimingRowsImported(benchmark::State& state) {
     const ForeignHome home;
     home.writeTiming(timingRows(500'000));

@@ -1,14 +1,11 @@
-// The lists and the month tab in the main window, drawn. On a year of records a month's list is to be on screen within
-// 250 ms and the month tab within 300 ms, by the clock on the wall. However long a list is, a keystroke in the search
-// field, an arrow key and a scroll step are each to take at most 16 ms; "worst_ms" is the slowest of them.
+// The lists and the month tab in the main window, drawn.
 
 #include "Tessary/main-window-lists/items/ItemsPane.h"
+#include "benchmarks/support/Measures.h"
 #include "benchmarks/support/WindowSession.h"
 
 #include <QLineEdit>
 #include <QTest>
-
-#include <ctime>
 
 namespace {
 
@@ -17,7 +14,7 @@ using Tab = TodayModel::Tab;
 // Calls `open` from the day tab, for another month each time, and draws once the model `hasIt`.
 void opensMonths(benchmark::State& state, const std::function<void(TodayModel&, Seconds month)>& open,
                  const std::function<bool(const TodayModel&, Seconds month)>& hasIt) {
-    WindowSession session;
+    WindowSession session(StoredYears::folder(state));
     TodayModel& model = session.model();
     session.open();
     for (int back = 1; state.KeepRunning(); ++back) {
@@ -29,8 +26,7 @@ void opensMonths(benchmark::State& state, const std::function<void(TodayModel&, 
         state.ResumeTiming();
 
         open(model, month);
-        while (!hasIt(model, month))
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        WindowSession::waitUntil([&] { return hasIt(model, month); });
         WindowSession::draw();
     }
 }
@@ -75,7 +71,7 @@ void usesLongList(benchmark::State& state, const std::function<void(WindowSessio
     const QTemporaryDir folder;
     if (!Store(folder.path()).insertSpans(manyPages(static_cast<int>(state.range()))))
         return state.SkipWithError("could not write the records");
-    WindowSession session(Skin::mountain, folder.path());
+    WindowSession session(folder.path());
     session.open();
     session.model().select(StoredYears::dayStart(20));
     session.model().setTab(Tab::websites);
@@ -84,14 +80,15 @@ void usesLongList(benchmark::State& state, const std::function<void(WindowSessio
     QTest::keyClick(session.window().findChild<ItemsPane*>(), Qt::Key_Down);
     WindowSession::draw();
 
-    std::clock_t worst = 0;
+    double worst = 0;
     for (int turn = 0; state.KeepRunning(); ++turn) {
-        const std::clock_t before = std::clock();
-        use(session, turn);
-        WindowSession::draw();
-        worst = std::max(worst, std::clock() - before);
+        const double spent = processorMilliseconds([&] {
+            use(session, turn);
+            WindowSession::draw();
+        });
+        worst = std::max(worst, spent);
     }
-    state.counters["worst_ms"] = 1000.0 * static_cast<double>(worst) / CLOCKS_PER_SEC;
+    state.counters["worst_ms"] = worst;
 }
 
 // Types a text that at first matches everything, then takes it back.
@@ -111,10 +108,10 @@ void listMovesSelection(benchmark::State& state) {
     });
 }
 
-BENCHMARK(listOpensMonth)->UseRealTime()->Iterations(10);
-BENCHMARK(monthTabOpens)->UseRealTime()->Iterations(10);
-BENCHMARK(listSearches)->Arg(5000)->Arg(1)->Iterations(90);
-BENCHMARK(listScrolls)->Arg(5000)->Iterations(200);
-BENCHMARK(listMovesSelection)->Arg(5000)->Iterations(100);
+BENCHMARK(listOpensMonth)->Apply(StoredYears::oneAndFive)->UseRealTime()->Iterations(6);
+BENCHMARK(monthTabOpens)->Apply(StoredYears::oneAndFive)->UseRealTime()->Iterations(6);
+BENCHMARK(listSearches)->ArgName("sites")->Arg(5000)->Arg(1)->Iterations(54);
+BENCHMARK(listScrolls)->ArgName("sites")->Arg(5000)->Arg(1)->Iterations(100);
+BENCHMARK(listMovesSelection)->ArgName("sites")->Arg(5000)->Iterations(50);
 
 } // namespace

@@ -38,14 +38,12 @@ void measureDrawing(benchmark::State& state, const Figure& figure, QSize size) {
     state.SetLabel(skinOf(state).rawValue().toStdString());
 }
 
-// Redrawn at every step of resizing the window, so it has one frame: 16 ms.
 void drawDayScene(benchmark::State& state) {
     const SceneView scene{
         .f = busyDay(), .t = skinOf(state), .floor = 108, .amp = 250, .labels = true, .axis = true, .inset = 36};
     measureDrawing(state, scene, {1180, 520});
 }
 
-// A month shows 31 of them: 0.3 ms each.
 void drawMiniDay(benchmark::State& state) {
     measureDrawing(state, MiniDay{.day = busyDay().day, .skin = skinOf(state)}, {96, 46});
 }
@@ -56,7 +54,7 @@ void drawManyDays(benchmark::State& state) {
 
 // Qt hands large fills to other threads, whose time counts too.
 void inEveryLook(benchmark::internal::Benchmark* run) {
-    run->DenseRange(0, Skin::allCases().size() - 1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+    run->DenseRange(0, Skin::allCases().size() - 1)->MeasureProcessCPUTime()->MinTime(0.1);
 }
 
 BENCHMARK(drawDayScene)->Apply(inEveryLook);

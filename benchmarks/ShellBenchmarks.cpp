@@ -1,5 +1,3 @@
-// A week in the background must leave the program no larger than its first day did.
-
 #include "Tessary/shell/AppDelegate.h"
 #include "benchmarks/support/StoredYears.h"
 #include "tests/support/FakeDesktop.h"
@@ -43,7 +41,7 @@ void liveOneDay(AppDelegate& delegate, FakeDesktop& desktop, FakeClock& clock) {
 }
 
 void weekInTheBackground(benchmark::State& state) {
-    const StoredYears::Copy copy(1);
+    const StoredYears::Copy copy(state);
     Store store(copy.path());
     QSettings settings(copy.filePath(u"settings.conf"_s), QSettings::IniFormat);
     FakeClock clock(StoredYears::now());
@@ -61,6 +59,6 @@ void weekInTheBackground(benchmark::State& state) {
     state.counters["heap_growth_kB"] = heapKilobytes() - heap;
     state.counters["descriptor_growth"] = openDescriptors() - descriptors;
 }
-BENCHMARK(weekInTheBackground)->Iterations(1);
+BENCHMARK(weekInTheBackground)->Apply(StoredYears::oneAndFive)->Iterations(1);
 
 } // namespace

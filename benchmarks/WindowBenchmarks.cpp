@@ -1,66 +1,87 @@
-// The main window on a year of records, drawn. The day is to be on screen within 150 ms of opening and within 100 ms
-// of a step, by the clock on the wall; a hover or a scroll step is to repaint within 8 ms; and the program is to stay
-// under 150 MB however often the window is opened.
+// The main window's day, drawn. Each figure is that of the slowest look, which the label names.
 
+#include "benchmarks/support/Measures.h"
 #include "benchmarks/support/WindowSession.h"
+#include "core/analysis/Statistics.h"
 
-#include <QFile>
 #include <QTest>
-
-#include <unistd.h>
 
 namespace {
 
-Skin lookOf(benchmark::State& state) {
-    const Skin look = Skin::allCases().at(static_cast<std::size_t>(state.range()));
-    state.SetLabel(look.rawValue().toStdString());
-    return look;
-}
+using StoredYears::oneAndFive;
 
-double residentMegabytes() {
-    QFile pages(u"/proc/self/statm"_s);
-    if (!pages.open(QIODevice::ReadOnly))
-        return 0;
-    return pages.readAll().split(' ').value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-void windowOpensOnDay(benchmark::State& state) {
-    StoredYears::folder(1);
+// `turn` is called that many times for each look, with 0, 1, 2…, and gives its milliseconds.
+void measureLooks(benchmark::State& state, int turns, const std::function<void(Skin)>& prepare,
+                  const std::function<double(int)>& turn) {
+    double slowest = 0;
     for ([[maybe_unused]] const auto iteration : state) {
-        std::optional<WindowSession> session(std::in_place, lookOf(state));
-        session->open();
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
+        for (const Skin look : Skin::allCases()) {
+            prepare(look);
+            std::vector<double> times;
+            for (int index = 0; index < turns; ++index)
+                times.push_back(turn(index));
+            if (const double usual = *Statistics::upperMiddle(times); usual > slowest) {
+                slowest = usual;
+                state.SetLabel(look.rawValue().toStdString());
+            }
+        }
     }
+    state.counters["ms"] = slowest;
 }
 
-void windowStepsOneDay(benchmark::State& state) {
-    WindowSession session(lookOf(state));
+void modelIsMade(benchmark::State& state) {
+    Store store = Store::reading(StoredYears::folder(state));
+    const FakeClock clock(StoredYears::now());
+    std::vector<double> held;
+    std::vector<double> loaded;
+    for ([[maybe_unused]] const auto iteration : state) {
+        std::optional<TodayModel> model;
+        held.push_back(wallMilliseconds([&] { model.emplace(store, clock); }));
+        loaded.push_back(wallMilliseconds([&] { WindowSession::waitUntil([&] { return !model->loading(); }); }));
+    }
+    state.counters["held_ms"] = *Statistics::upperMiddle(held);
+    state.counters["loaded_ms"] = *Statistics::upperMiddle(loaded);
+}
+
+// From before the window and its model exist. The very first time also pays for the fonts and the formatters.
+void windowOpens(benchmark::State& state) {
+    const QString folder = StoredYears::folder(state);
+    const auto open = [&](int) {
+        std::optional<WindowSession> session;
+        return wallMilliseconds([&] { session.emplace(folder).open(); });
+    };
+    state.counters["first_ms"] = open(0);
+    measureLooks(state, 3, WindowSession::showLook, open);
+}
+
+void windowSteps(benchmark::State& state) {
+    WindowSession session(StoredYears::folder(state));
     session.open();
-    for ([[maybe_unused]] const auto iteration : state) {
-        state.PauseTiming();
+    measureLooks(state, 5, WindowSession::showLook, [&](int) {
         session.finishLoading();
-        state.ResumeTiming();
-        session.model().step(-1);
-        session.drawDay();
-    }
+        return wallMilliseconds([&] {
+            session.model().step(-1);
+            session.drawDay();
+        });
+    });
 }
 
 // Calls `move` with 0, 1, 2… and draws after each.
 void repaints(benchmark::State& state, const std::function<void(WindowSession&, int)>& move) {
-    WindowSession session(lookOf(state));
+    WindowSession session(StoredYears::folder(state));
     session.open();
     session.finishLoading();
-    for (int frame = 0; state.KeepRunning(); ++frame) {
-        move(session, frame);
-        WindowSession::draw();
-    }
+    measureLooks(state, 40, WindowSession::showLook, [&](int frame) {
+        return processorMilliseconds([&] {
+            move(session, frame);
+            WindowSession::draw();
+        });
+    });
 }
 
 void windowHoversScene(benchmark::State& state) {
     repaints(state, [](WindowSession& session, int frame) {
-        QTest::mouseMove(session.window().windowHandle(), {320 + frame * 3 % 500, 400});
+        QTest::mouseMove(session.window().windowHandle(), {320 + frame * 12, 400});
     });
 }
 
@@ -81,9 +102,9 @@ void windowScrollsSidebar(benchmark::State& state) {
     repaints(state, [](WindowSession& session, int frame) { session.sidebarBar().setValue(frame * 40); });
 }
 
-// Run it alone for "resident_MB" to mean anything.
+// Its memory figures mean something only in a process of its own.
 void windowReopens(benchmark::State& state) {
-    WindowSession session;
+    WindowSession session(StoredYears::folder(state));
     const auto openAndClose = [&] {
         session.open();
         session.finishLoading();
@@ -92,23 +113,20 @@ void windowReopens(benchmark::State& state) {
     };
     for (int warmUp = 0; warmUp < 5; ++warmUp)
         openAndClose();
-    const double before = residentMegabytes();
+    const double before = memoryMegabytes("VmRSS");
     for ([[maybe_unused]] const auto iteration : state)
         openAndClose();
-    state.counters["growth_MB"] = residentMegabytes() - before;
-    session.open();
-    session.finishLoading();
-    state.counters["resident_MB"] = residentMegabytes();
+    state.counters["growth_MB"] = memoryMegabytes("VmRSS") - before;
+    state.counters["peak_MB"] = memoryMegabytes("VmHWM");
 }
 
-void inEveryLook(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(0, Skin::allCases().size() - 1); }
-
-BENCHMARK(windowOpensOnDay)->Apply(inEveryLook)->UseRealTime()->Iterations(5);
-BENCHMARK(windowStepsOneDay)->Apply(inEveryLook)->UseRealTime()->Iterations(10);
-BENCHMARK(windowHoversScene)->Apply(inEveryLook)->Iterations(100);
-BENCHMARK(windowHoversLongView)->Apply(inEveryLook)->Iterations(100);
-BENCHMARK(windowScrollsPage)->Apply(inEveryLook)->Iterations(100);
-BENCHMARK(windowScrollsSidebar)->Apply(inEveryLook)->Iterations(100);
-BENCHMARK(windowReopens)->Iterations(100);
+BENCHMARK(modelIsMade)->Apply(oneAndFive)->Iterations(3);
+BENCHMARK(windowOpens)->Apply(oneAndFive)->Iterations(1);
+BENCHMARK(windowSteps)->Apply(oneAndFive)->Iterations(1);
+BENCHMARK(windowHoversScene)->Apply(oneAndFive)->Iterations(1);
+BENCHMARK(windowHoversLongView)->Apply(oneAndFive)->Iterations(1);
+BENCHMARK(windowScrollsPage)->Apply(oneAndFive)->Iterations(1);
+BENCHMARK(windowScrollsSidebar)->Apply(oneAndFive)->Iterations(1);
+BENCHMARK(windowReopens)->Apply(oneAndFive)->Iterations(100);
 
 } // namespace

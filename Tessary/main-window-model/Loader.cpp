@@ -9,8 +9,9 @@ namespace {
 
 // Qt's thread priorities do nothing under Linux's ordinary scheduler, but there each thread has a niceness of its own.
 void giveWayToOtherThreads() {
-    constexpr int backgroundNiceness = 5;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), backgroundNiceness);
+    constexpr int extraNiceness = 5;
+    const int ofMainThread = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), ofMainThread + extraNiceness);
 }
 
 } // namespace

@@ -18,6 +18,7 @@ inline Seconds dayStart(int back = 0) { return berlin().addDays(berlinTime(2025,
 
 // For Store::reading(). Whatever writes needs a Copy.
 QString folder(int years);
+inline QString folder(const benchmark::State& state) { return folder(static_cast<int>(state.range())); }
 
 // `BENCHMARK(name)->Apply(StoredYears::oneAndFive)` runs on one year and on five; `state.range()` says which.
 void oneAndFive(benchmark::internal::Benchmark* benchmark);
@@ -26,6 +27,7 @@ void oneAndFive(benchmark::internal::Benchmark* benchmark);
 class Copy : public QTemporaryDir {
 public:
     explicit Copy(int years);
+    explicit Copy(const benchmark::State& state) : Copy(static_cast<int>(state.range())) {}
 };
 
 } // namespace StoredYears

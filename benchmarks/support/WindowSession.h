@@ -15,12 +15,9 @@
 // The real main window on stored records, drawn as the desktop would have it drawn.
 class WindowSession {
 public:
-    explicit WindowSession(Skin look = Skin::mountain, const QString& folder = StoredYears::folder(1))
-        : m_store(Store::reading(folder)) {
-        SkinStore::forced = look;
+    explicit WindowSession(const QString& folder) : m_store(Store::reading(folder)) {
         m_window.resize(MainView::usualSize);
     }
-    ~WindowSession() { SkinStore::forced.reset(); }
     Q_DISABLE_COPY_MOVE(WindowSession)
 
     MainWindow& window() { return m_window; }
@@ -32,16 +29,26 @@ public:
     }
 
     void drawDay() {
-        while (!model().hero() || model().hero()->id != model().selected() ||
-               model().loadedRange() != model().detailRange())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        waitUntil([this] {
+            return model().hero() && model().hero()->id == model().selected() &&
+                   model().loadedRange() == model().detailRange() && !model().days().empty();
+        });
         draw();
     }
 
     void finishLoading() {
-        while (model().loading())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        waitUntil([this] { return !model().loading(); });
         draw();
+    }
+
+    static void showLook(Skin look) {
+        SkinStore::shared().pick(look);
+        draw();
+    }
+
+    static void waitUntil(const std::function<bool()>& done) {
+        while (!done())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // One turn lays out, the next paints.

@@ -1,19 +1,8 @@
 #include "benchmarks/support/Yardstick.h"
 
+#include "benchmarks/support/Measures.h"
+
 #include <sqlite3.h>
-
-#include <ctime>
-
-namespace {
-
-template <class Work>
-Seconds processorTime(Work work) {
-    const std::clock_t start = std::clock();
-    work();
-    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
-} // namespace
 
 qint64 Yardstick::bareRead(const Store& store, Seconds from, Seconds to) {
     constexpr auto sql = "SELECT start, end, kind, bundle_id, app, title, url, domain, device FROM spans "
@@ -39,17 +28,16 @@ qint64 Yardstick::bareRead(const Store& store, Seconds from, Seconds to) {
 
 void Yardstick::measure(benchmark::State& state, const QString& folder, Seconds from, Seconds to,
                         const std::function<void(const Store&)>& work) {
-    Seconds bare = 0;
-    Seconds spent = 0;
+    // The least of each, because whatever else the machine does can only add to a time.
+    double bare = std::numeric_limits<double>::infinity();
+    double spent = bare;
     qint64 rows = 0;
     for ([[maybe_unused]] const auto iteration : state) {
-        state.PauseTiming();
-        bare += processorTime([&] { rows += bareRead(Store::reading(folder), from, to); });
-        state.ResumeTiming();
-        spent += processorTime([&] { work(Store::reading(folder)); });
+        bare = std::min(bare, processorMilliseconds([&] { rows = bareRead(Store::reading(folder), from, to); }));
+        spent = std::min(spent, processorMilliseconds([&] { work(Store::reading(folder)); }));
     }
     if (rows == 0)
         return state.SkipWithError("The window holds no spans");
-    state.counters["bare_reads"] = spent / bare;
-    state.counters["bare_ns"] = bare / static_cast<double>(rows) * 1e9;
+    state.counters["ms"] = spent;
+    state.counters["bare_ms"] = bare;
 }

@@ -11,7 +11,7 @@ namespace Yardstick {
 qint64 bareRead(const Store& store, Seconds from, Seconds to);
 
 // Times `work` on a new read-only connection, as a background load has one, taking turns with a bare read of the
-// window. The counter "bare_reads" is the ratio of their processor times, and "bare_ns" the cost of one bare row.
+// window. The counters "ms" and "bare_ms" are their processor times.
 void measure(benchmark::State& state, const QString& folder, Seconds from, Seconds to,
              const std::function<void(const Store&)>& work);
 

@@ -1,0 +1,109 @@
+"""Figures of velmora itself, on a private desktop and on records that end now."""
+
+import functools
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parents[2] / "tests/end-to-end"))
+
+from benchmark_program import BUILD
+from harness import (SAMPLE_PERIOD, Chromium, Logind, Session, StatusNotifierHost, Velmora, X11Screen,
+                     start_accessibility_bus)
+
+YEARS = (1, 5)
+# A whole minute, so that the work of the minute's tick is shared out among the samples too.
+MEASURED_SECONDS = 60
+HURRIED_SAMPLES = 2000
+
+
+def kilobytes(pid, field):
+    lines = Path(f"/proc/{pid}/status").read_text().splitlines()
+    return next(int(line.split()[1]) for line in lines if line.startswith(field + ":"))
+
+
+def cpu_milliseconds(pid):
+    """Of all its threads, those that have ended included."""
+    process_cpu_clock = (~pid << 3) | 2
+    return time.clock_gettime(process_cpu_clock) * 1000
+
+
+def side_by_side(work):
+    with ThreadPoolExecutor() as pool:
+        return dict(zip(YEARS, pool.map(work, YEARS)))
+
+
+@functools.cache
+def generated_stores():
+    def generate(years):
+        folder = tempfile.TemporaryDirectory(dir=BUILD)
+        with Session() as session:
+            subprocess.run([BUILD / "velmora-generate", "--days", str(365 * years), folder.name], env=session.env,
+                           check=True, stdout=subprocess.DEVNULL)
+        return folder
+
+    return side_by_side(generate)
+
+
+def with_records(session, years):
+    velmora = Velmora(session)
+    velmora.configure("Configuration", lookupHost="")
+    shutil.copytree(generated_stores()[years].name, velmora.folder)
+    return velmora
+
+
+@functools.cache
+def self_test_lines(years):
+    with Session() as session:
+        velmora = with_records(session, years)
+        output = session.run(velmora.program, "--perf-selftest", velmora.folder)
+    lines = {name: float(value) for name, value in re.findall(r"^(.+?) +([\d.]+) ms$", output, re.MULTILINE)}
+    return {**lines, "failures": int("TERMINAL OK" not in output)}
+
+
+def cost_without_window(years):
+    """With a tray, and Chromium in front."""
+    with Session() as session:
+        screen, logind, tray = X11Screen(session), Logind(session), StatusNotifierHost(session)
+        start_accessibility_bus(session)
+        velmora = with_records(session, years)
+        address = Chromium(session).open("news")
+        screen.activate("news")
+        velmora.start().wait_for_span(url=address)
+        tray.open_menu()
+        time.sleep(2 * SAMPLE_PERIOD)
+
+        pid = velmora.process.pid
+        before = cpu_milliseconds(pid)
+        time.sleep(MEASURED_SECONDS)
+        cost = {"sample_ms": (cpu_milliseconds(pid) - before) * SAMPLE_PERIOD / MEASURED_SECONDS,
+                "anonymous_MB": kilobytes(pid, "RssAnon") / 1024,
+                "resident_MB": kilobytes(pid, "VmRSS") / 1024}
+
+        before = kilobytes(pid, "RssAnon")
+        for _ in range(HURRIED_SAMPLES):
+            # An unlock is sampled at once, through the real back ends.
+            logind.request("Lock")
+            logind.request("Unlock")
+            time.sleep(0.005)
+        return {**cost, "growth_kB": kilobytes(pid, "RssAnon") - before}
+
+
+@functools.cache
+def costs_without_window():
+    """Both at once, for nearly all of it is waiting."""
+    generated_stores()
+    return side_by_side(cost_without_window)
+
+
+def self_test(line):
+    return lambda years: self_test_lines(years)[line]
+
+
+def background(field):
+    return lambda years: costs_without_window()[years][field]
