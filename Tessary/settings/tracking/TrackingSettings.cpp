@@ -33,8 +33,7 @@ View pausing(TrackingModel& model) {
 
 View websites(TrackingModel& model) {
     const auto row = [&](const BrowserConsent::Entry& browser) {
-        const View ask = Button(browser.allowed == false ? L("Open Settings…") : L("Allow…"),
-                                [&model, id = browser.id] { model.allow(id); });
+        const View ask = Button(L("Allow…"), [&model, id = browser.id] { model.allow(id); });
         return Column{{.spacing = 8},
                       FormRow(browser.name, browser.allowed == true ? OnMark() : ask),
                       Notice(model.notice(browser.id))}
