@@ -19,13 +19,7 @@ bool hasStatusNotifierHost() {
 }
 
 bool hasEmbeddingTray() {
-    if (QGuiApplication::platformName() != "xcb"_L1)
-        return false;
-    const X11Connection x;
-    const xcb_atom_t selection = x.atom("_NET_SYSTEM_TRAY_S" + QByteArray::number(x.screenNumber()));
-    const XcbReply<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(x.get(), xcb_get_selection_owner(x.get(), selection), nullptr));
-    return reply && reply->owner != XCB_NONE;
+    return QGuiApplication::platformName() == "xcb"_L1 && X11Connection().hasManager("_NET_SYSTEM_TRAY_S");
 }
 
 } // namespace

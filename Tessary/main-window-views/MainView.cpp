@@ -12,9 +12,14 @@
 #include "Tessary/main-window-views/frame/Toolbar.h"
 #include "Tessary/main-window-views/stretches/TimelinePane.h"
 #include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/layout/ScrollArea.h"
 #include "Tessary/widgets/panels/Popover.h"
 #include "core/looks/SkinBackdrop.h"
 #include "core/records/base/NotificationCenter.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
 
 using namespace std::chrono_literals;
 
@@ -49,6 +54,7 @@ MainView::MainView(TodayModel& model, SkinStore& skins, ListServices services, Q
 
     connect(&m_minute, &QTimer::timeout, this, &MainView::tick);
     m_minute.start(1min);
+    new QShortcut(QKeySequence::Find, this, this, &MainView::beginSearch);
 }
 
 void MainView::setStatusMenu(MenuBuilder menu) {
@@ -72,6 +78,12 @@ View MainView::body() {
 }
 
 void MainView::showEvent(QShowEvent*) { showTitle(); }
+
+// The focus is mostly in the sidebar or the search field, while it is the pane that the person is reading.
+void MainView::keyPressEvent(QKeyEvent* event) {
+    if (ScrollArea* page = ScrollArea::widestIn(*m_pane); !page || !page->turnPage(event->key()))
+        ViewHost::keyPressEvent(event);
+}
 
 View MainView::detailColumn() {
     const Toolbar toolbar(m_model, m_ink,
@@ -141,6 +153,13 @@ void MainView::loadRules() {
     m_rules = TrackingRules::load(m_model.store());
     m_sidebar->setPausedUntil(m_rules.pausedUntil);
     refresh();
+}
+
+void MainView::beginSearch() {
+    if (auto* field = findChild<QLineEdit*>(); field && !findChild<Popover*>()) {
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    }
 }
 
 void MainView::chooseLook() {

@@ -21,6 +21,7 @@ public:
 
     MainView(TodayModel& model, SkinStore& skins, ListServices services, QWidget* parent = nullptr);
 
+    // For the toolbar, while the desktop has no tray to hold it; an empty one takes it away.
     void setStatusMenu(MenuBuilder menu);
 
     // What happens once a minute: today follows the clock, and a pause that has run out stops showing.
@@ -29,6 +30,7 @@ public:
 protected:
     View body() override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     View detailColumn();
@@ -39,6 +41,7 @@ private:
     void showTitle();
     void showLook();
     void loadRules();
+    void beginSearch();
     void chooseLook();
 
     TodayModel& m_model;

@@ -24,6 +24,12 @@ bool X11Connection::hasExtension(const QByteArray& name) const {
     return reply && reply->present != 0;
 }
 
+bool X11Connection::hasManager(const QByteArray& role) const {
+    const auto cookie = xcb_get_selection_owner(get(), atom(role + QByteArray::number(m_screenNumber)));
+    const XcbReply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(get(), cookie, nullptr));
+    return reply && reply->owner != XCB_NONE;
+}
+
 xcb_atom_t X11Connection::atom(const QByteArray& name) const {
     const auto cookie = xcb_intern_atom(get(), 0, static_cast<uint16_t>(name.size()), name.constData());
     const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(get(), cookie, nullptr));

@@ -27,8 +27,7 @@ struct IconPainter {
         if (icon.isNull())
             symbol(standIn);
         else
-            drawPicture(painter, rect, icon.pixmap(rect.size().toSize(), painter.device()->devicePixelRatioF()),
-                        radius);
+            drawIcon(painter, rect, icon, radius);
     }
 
     void letterTile(const QString& domain) const {
@@ -73,6 +72,10 @@ void repaintWhenIconsArrive(QWidget& widget, Kind kind) {
 }
 
 } // namespace
+
+void drawIcon(QPainter& painter, const QRectF& rect, const QIcon& icon, double radius) {
+    drawPicture(painter, rect, icon.pixmap(rect.size().toSize(), painter.device()->devicePixelRatioF()), radius);
+}
 
 RowIcon::RowIcon(const IconSource& icon, double side)
     : View(Leaf(Extent::exactly(side), side, [icon](Stage& stage, const QRectF& rect) {

@@ -2,6 +2,9 @@
 
 #include "Tessary/widgets/view/View.h"
 
+class QIcon;
+class QPainter;
+
 // What the icon of a row shows.
 struct IconSource {
     enum class Kind { app, site, phone, privateSite, page, window, hidden };
@@ -16,6 +19,9 @@ struct IconSource {
 
     bool operator==(const IconSource&) const = default;
 };
+
+// An application's icon, as sharp as the painter's device allows.
+void drawIcon(QPainter& painter, const QRectF& rect, const QIcon& icon, double radius);
 
 // A square icon. It is looked up when it is first seen, and repaints by itself when a better one arrives.
 struct RowIcon : View {

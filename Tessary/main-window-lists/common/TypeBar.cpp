@@ -17,14 +17,11 @@ constexpr double narrowestSegment = 2;
 
 View segments(const Totals& shown, Seconds total, const Ink& ink) {
     return Drawing([=](QPainter& painter, const QRectF& rect) {
-        const QPainterPath pill = roundedPath(rect, rect.height() / 2);
         const double usable = rect.width() - gap * (static_cast<double>(shown.size()) - 1);
         double x = rect.left();
         for (const auto& [tag, seconds] : shown) {
             const double width = std::max(seconds / total * usable, narrowestSegment);
-            // Intersected rather than clipped, because a painter's clip has jagged edges.
-            painter.fillPath(pill.intersected(roundedPath({x, rect.top() - 1, width, rect.height() + 2}, 0)),
-                             ink.tag(tag));
+            TypeBar::fillSegment(painter, rect, x, width, ink.tag(tag));
             x += width + gap;
         }
     });
@@ -52,5 +49,11 @@ View typeBar(Totals totals, const Ink& ink, double height) {
 }
 
 } // namespace
+
+void TypeBar::fillSegment(QPainter& painter, const QRectF& bar, double left, double width, const QColor& color) {
+    // Intersected rather than clipped, because a painter's clip has jagged edges.
+    const QPainterPath slice = roundedPath({left, bar.top() - 1, width, bar.height() + 2}, 0);
+    painter.fillPath(roundedPath(bar, bar.height() / 2).intersected(slice), color);
+}
 
 TypeBar::TypeBar(const Totals& totals, const Ink& ink, double height) : View(typeBar(totals, ink, height)) {}

@@ -75,7 +75,7 @@ const std::shared_ptr<const ItemIndex>& ItemsPane::index() {
 }
 
 std::shared_ptr<const Listing> ItemsPane::listing() {
-    return std::make_shared<Listing>(index(), m_state, model(), m_services.rules, ink());
+    return std::make_shared<Listing>(index(), m_state, model(), m_services.rules, ink(), *this);
 }
 
 View ItemsPane::content() {

@@ -22,8 +22,7 @@ constexpr double smallestShare = 0.02;
 constexpr double cellInset = 5;
 
 void drawStrip(QPainter& painter, const QRectF& rect, const TypeReport::Totals& totals, const Ink& ink) {
-    const QPainterPath pill = roundedPath(rect, rect.height() / 2);
-    painter.fillPath(pill, ink.track());
+    fillRounded(painter, rect, rect.height() / 2, ink.track());
 
     Seconds total = 0;
     for (const Detail::TypeTotal& entry : totals)
@@ -33,7 +32,7 @@ void drawStrip(QPainter& painter, const QRectF& rect, const TypeReport::Totals& 
         if (!(seconds / total >= smallestShare))
             continue;
         const double width = std::max(rect.width() * seconds / total, 1.0);
-        painter.fillPath(pill.intersected(roundedPath({x, rect.top() - 1, width, rect.height() + 2}, 0)), ink.tag(tag));
+        TypeBar::fillSegment(painter, rect, x, width, ink.tag(tag));
         x += width + 0.5;
     }
 }
@@ -44,7 +43,7 @@ View readoutBand(const std::vector<MonthFigures::Readout>& readouts, const Ink& 
                       Text(readout.value, {.size = 24, .weight = QFont::Medium, .color = ink.ink()}),
                       Text(readout.label, {.size = 11, .color = ink.sub(), .lines = 2})};
     });
-    return Grid({.columns = static_cast<int>(cells.size()), .columnSpacing = 6}, cells)
+    return Grid({.columns = static_cast<int>(cells.size()), .columnSpacing = 14}, cells)
         .padding(14)
         .background(Fill(ink.track(), 10));
 }

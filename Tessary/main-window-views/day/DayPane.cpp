@@ -17,6 +17,8 @@
 #include "Tessary/main-window-views/stretches/Stretches.h"
 #include "Tessary/phone/AppDirectory.h"
 #include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/content/Disclosure.h"
+#include "Tessary/widgets/view/CrossFade.h"
 #include "core/looks/SkinBackdrop.h"
 #include "core/looks/drawings/LongView.h"
 #include "core/looks/drawings/SceneView.h"
@@ -52,7 +54,7 @@ DayPane::DayPane(TodayModel& model, const Ink& ink) : Pane(model, ink) {
     for (const auto signal : {&TodayModel::yearChanged, &TodayModel::detailChanged, &TodayModel::focusChanged,
                               &TodayModel::selectedChanged})
         connect(&model, signal, this, &ViewHost::refresh);
-    connect(&model, &TodayModel::focusChanged, this, &DayPane::followOpening);
+    connect(&model, &TodayModel::focusChanged, this, &DayPane::followFocus);
     connect(&AppDirectory::shared(), &AppDirectory::iconsChanged, this, &ViewHost::refresh);
 }
 
@@ -98,10 +100,11 @@ View DayPane::body() {
 }
 
 View DayPane::scene(const std::optional<DayShape>& shape) {
-    const View content = PageWidth::centred(headline(shape))
-                             .padding({.top = 16, .bottom = belowHeadline})
-                             .frame({.minHeight = sceneHeight, .align = Qt::AlignTop});
-    return FigureHover(content, m_scene, [this](double hour) { openStretch(hour); }).background(CachedDrawing(m_scene));
+    const View words = PageWidth::centred(headline(shape)).padding({.top = 16});
+    const View content =
+        words.padding({.bottom = belowHeadline}).frame({.minHeight = sceneHeight, .align = Qt::AlignTop});
+    return FigureHover(content, words, m_scene, [this](double hour) { openStretch(hour); })
+        .background(CachedDrawing(m_scene));
 }
 
 View DayPane::headline(const std::optional<DayShape>& shape) const {
@@ -169,16 +172,19 @@ void DayPane::openStretch(double hour) {
         Stretches::near(Stretches::listed(*detail, leastListed), model().selected() + hour * secondsPerHour);
     if (!stretch)
         return;
-    if (model().focusStart() != stretch->start)
-        model().toggleFocus(*stretch);
     m_opening = stretch->start;
-    followOpening();
+    if (model().focusStart() == stretch->start)
+        followFocus();
+    else
+        model().toggleFocus(*stretch);
 }
 
-// The page grows when the inspector arrives, and only then can one of the last stretches come to the top.
-void DayPane::followOpening() {
+void DayPane::followFocus() {
     if (m_opening && m_opening == model().focusStart())
         reveal(StretchList::rowID(*m_opening), ScrollAnchor::top);
+    else
+        crossFade(*this, Disclosure::duration);
+    // The page grows when the inspector arrives, and only then can one of the last stretches come to the top.
     if (m_opening != model().focusStart() || (model().focus() && model().focus()->start == m_opening))
         m_opening.reset();
 }

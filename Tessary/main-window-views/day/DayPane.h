@@ -28,7 +28,7 @@ private:
     void updateDrawings();
     void openList(Place::Tab tab) const;
     void openStretch(double hour);
-    void followOpening();
+    void followFocus();
 
     std::shared_ptr<const SceneView> m_scene;
     std::shared_ptr<const LongView> m_longView;

@@ -10,8 +10,9 @@ namespace {
 
 using Scene = std::shared_ptr<const SceneView>;
 
-constexpr double labelTop = 106;
-constexpr double lineTop = 130;
+constexpr double usualLabelTop = 106;
+constexpr double labelHeight = 24;
+constexpr double gapUnderHeadline = 3;
 constexpr double edgeMargin = 8;
 // The time ruler just under the baseline still belongs to the day.
 constexpr double rulerDepth = 34;
@@ -26,7 +27,7 @@ bool isOnDay(const SceneView& scene, QPointF point, QSizeF size) {
     return point.y() < size.height() - scene.floor + rulerDepth;
 }
 
-View readOut(const SceneView& scene, double x, double width) {
+View readOut(const SceneView& scene, const View& headline, double x, double width) {
     const double hour = hourAt(scene, x, width);
     if (!(hour >= 0 && hour < scene.f.day.until))
         return {};
@@ -34,16 +35,18 @@ View readOut(const SceneView& scene, double x, double width) {
                             {.size = 12, .weight = QFont::Medium, .color = SkinBackdrop::top(scene.t)})
                            .padding(10, 5)
                            .background(Capsule(scene.t.title().color()));
+    const double labelTop = std::max(usualLabelTop, headline.heightAt(width) + gapUnderHeadline);
     const double labelWidth = label.extent().ideal;
     const double left =
         clamped(std::round(x - labelWidth / 2), edgeMargin, std::max(width - labelWidth - edgeMargin, edgeMargin));
     return Hairline(scene.t.title().color(0.45), Qt::Vertical)
-        .padding({.left = std::floor(x), .top = lineTop, .bottom = scene.floor})
+        .padding({.left = std::floor(x), .top = labelTop + labelHeight, .bottom = scene.floor})
         .fill(Qt::AlignLeft)
         .overlay(label.padding({.left = left, .top = labelTop, .right = edgeMargin}), Qt::AlignLeft | Qt::AlignTop);
 }
 
-View hoverLayer(const View& content, const Scene& scene, const std::function<void(double)>& open) {
+View hoverLayer(const View& content, const View& headline, const Scene& scene,
+                const std::function<void(double)>& open) {
     const auto clicked = [=](QPointF point, QSizeF size) {
         const double hour = hourAt(*scene, point.x(), size.width());
         if (isOnDay(*scene, point, size) && hour >= 0 && hour < 24)
@@ -53,16 +56,18 @@ View hoverLayer(const View& content, const Scene& scene, const std::function<voi
         const auto moved = [=](std::optional<QPointF> point, QSizeF size) {
             at.set(point && isOnDay(*scene, *point, size) ? std::optional(point->x()) : std::nullopt);
         };
-        const WithWidth shown([scene, x = at.value](double width) { return x ? readOut(*scene, *x, width) : View(); },
-                              true);
+        const WithWidth shown(
+            [scene, headline, x = at.value](double width) { return x ? readOut(*scene, headline, *x, width) : View(); },
+            true);
         return PointerArea(content.overlay(shown), {.moved = moved, .clicked = clicked});
     });
 }
 
 } // namespace
 
-FigureHover::FigureHover(const View& content, const Scene& scene, const std::function<void(double)>& open)
-    : View(hoverLayer(content, scene, open)) {}
+FigureHover::FigureHover(const View& content, const View& headline, const Scene& scene,
+                         const std::function<void(double)>& open)
+    : View(hoverLayer(content, headline, scene, open)) {}
 
 QString FigureHover::read(const FigureSet& figure, double hour) {
     const auto slot = static_cast<std::size_t>(std::clamp(truncated(hour * DayCurve::binsPerHour), 0, DayCurve::n - 1));

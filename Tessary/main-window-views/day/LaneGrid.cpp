@@ -2,6 +2,7 @@
 
 #include "Tessary/main-window-lists/common/HoverButton.h"
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
+#include "Tessary/main-window-lists/common/RowIcon.h"
 #include "Tessary/phone/AppDirectory.h"
 #include "Tessary/phone/AppIcons.h"
 #include "Tessary/widgets/Kit.h"
@@ -39,8 +40,7 @@ View laneIcon(const Lane& lane, const Ink& ink, double size) {
             .background(Fill(tile, radius));
     }
     return Drawing([icon, radius = lane.onPhone ? radius : 0](QPainter& painter, const QRectF& rect) {
-               drawPicture(painter, rect, icon.pixmap(rect.size().toSize(), painter.device()->devicePixelRatioF()),
-                           radius);
+               drawIcon(painter, rect, icon, radius);
            })
         .size(size, size);
 }

@@ -15,6 +15,8 @@ using Range = TodayModel::Span_;
 constexpr double barHeight = 54;
 constexpr double buttonHeight = 30;
 constexpr double cornerRadius = 8;
+// What the narrowest window can spare: the search field gives way first.
+constexpr double roomKeptForTitle = 190;
 
 int daysPerStep(Range range) {
     switch (range) {
@@ -77,10 +79,12 @@ View navigation(TodayModel& model, const Ink& ink) {
 }
 
 View titles(const TodayModel& model, const Ink& ink) {
+    const bool hasSubtitle = model.tab() == Tab::patterns && model.historyDays() >= 1;
+    const Text title(Toolbar::title(model),
+                     {.size = 15, .weight = QFont::DemiBold, .color = ink.title(), .minScale = 0.85});
     return Column{{.spacing = 1},
-                  Text(Toolbar::title(model), {.size = 15, .weight = QFont::DemiBold, .color = ink.title()}),
-                  model.tab() == Tab::patterns ? Text(model.patternsTitle(), {.size = 11, .color = ink.titleSub()})
-                                               : View()};
+                  title.frame({.minWidth = std::min(title.extent().ideal, roomKeptForTitle)}),
+                  hasSubtitle ? Text(model.patternsTitle(), {.size = 11, .color = ink.titleSub()}) : View()};
 }
 
 View pauseControl(TodayModel& model, const Ink& ink, bool paused) {

@@ -8,6 +8,7 @@
 #include "Tessary/main-window-views/stretches/StretchInspector.h"
 #include "Tessary/main-window-views/stretches/Stretches.h"
 #include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/content/Disclosure.h"
 #include "core/records/text/L.h"
 
 namespace {
@@ -29,8 +30,7 @@ View summary(const Detail::Stretch& stretch, bool open, const Detail& detail, co
     const auto top = std::span(stretch.top).first(std::min(stretch.top.size(), namesShown));
     const Views names = ForEach(top, [&](const Detail::NameTotal& entry) { return topName(entry.name, detail, ink); });
     return Row{{.spacing = 12},
-               Symbol(open ? u"chevron.down"_s : u"chevron.right"_s,
-                      {.size = 9, .weight = QFont::DemiBold, .color = ink.sub()}),
+               Disclosure(open, {.size = 9, .weight = QFont::DemiBold, .color = ink.sub()}),
                Text(Stretches::clockRange(stretch.start, stretch.end, calendar), {.size = 12, .color = ink.ink()})
                    .opacity(0.85)
                    .width(96, Qt::AlignLeft),

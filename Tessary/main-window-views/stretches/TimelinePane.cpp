@@ -4,12 +4,17 @@
 #include "Tessary/main-window-views/stretches/DayBar.h"
 #include "Tessary/main-window-views/stretches/StretchList.h"
 #include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/content/Disclosure.h"
+#include "Tessary/widgets/view/CrossFade.h"
 #include "core/looks/SkinBackdrop.h"
 #include "core/records/text/L.h"
 
 TimelinePane::TimelinePane(TodayModel& model, const Ink& ink) : Pane(model, ink) {
     connect(&model, &TodayModel::detailChanged, this, &ViewHost::refresh);
-    connect(&model, &TodayModel::focusChanged, this, &ViewHost::refresh);
+    connect(&model, &TodayModel::focusChanged, this, [this] {
+        crossFade(*this, Disclosure::duration);
+        refresh();
+    });
 }
 
 View TimelinePane::body() { return content().fill().background(Drawing::of(SkinBackdrop{ink().skin})); }

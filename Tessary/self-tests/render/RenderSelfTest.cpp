@@ -11,6 +11,7 @@
 #include "core/records/privacy/RulesKeeper.h"
 #include "core/records/store/Store.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -68,10 +69,10 @@ void focusLongestStretch(TodayModel& model) {
 void scrollWidest(const QWidget& window, const OptionalText& offset) {
     bool isNumber = false;
     const double points = offset.value_or(QString()).toDouble(&isNumber);
-    const QList<ScrollArea*> areas = window.findChildren<ScrollArea*>();
-    if (!isNumber || areas.isEmpty())
+    const ScrollArea* area = ScrollArea::widestIn(window);
+    if (!isNumber || !area)
         return;
-    std::ranges::max(areas, {}, &QWidget::width)->verticalScrollBar()->setValue(rounded(points));
+    area->verticalScrollBar()->setValue(rounded(points));
     SelfTest::wait(settling);
 }
 
@@ -91,6 +92,9 @@ QPixmap mainWindowPicture(const SelfTest& test, Store& store) {
     ItemsPane::pickFirst = test.arguments.has(u"pick"_s);
     RulesKeeper rules(store.directory(), NotificationCenter::shared());
     MainView view(model, SkinStore::shared(), {rules});
+    // The appearance that was asked for, in place of the look's own.
+    view.setPalette(
+        Scheme{.dark = Scheme::of(QApplication::palette()).dark, .accent = Scheme::of(view).accent}.palette());
     showOffScreen(view, windowSizeOf(test.arguments));
     scrollWidest(view, test.arguments.afterPrefix(u"scroll="_s));
     return view.grab();

@@ -18,6 +18,8 @@ constexpr double lineSpacing = 1.2;
 constexpr double paragraphLeading = 0.1;
 constexpr double ascent = 0.95;
 constexpr double widestLine = 1 << 20;
+// More characters than the widest window has room for.
+constexpr qsizetype keptAtEachEnd = 1000;
 
 // One line of shaped glyphs. Shaping is the costly part of drawing text, so it is kept for every repaint.
 struct Line {
@@ -40,7 +42,10 @@ struct Line {
     }
 };
 
+// Shaping takes time by the character, and an imported title or address can have any number of them.
 QString onOneLine(QString text) {
+    if (text.size() > 2 * keptAtEachEnd)
+        text = text.first(keptAtEachEnd) + u'…' + text.last(keptAtEachEnd);
     for (QChar& character : text) {
         if (character.unicode() < u' ' || character == QChar::LineSeparator || character == QChar::ParagraphSeparator)
             character = u' ';

@@ -9,14 +9,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int edgeMargin = 8;
+constexpr int widestTitle = 560;
 
-// In a menu "&" marks a mnemonic and a tab starts the shortcut column.
-QString asMenuText(QString title) { return title.replace(u'&', u"&&"_s).replace(u'\t', u' '); }
+// In a menu "&" marks a mnemonic and a tab starts the shortcut column. One long name would make the whole menu as wide.
+QString asMenuText(const QMenu& menu, QString title) {
+    title.replace(u'\t', u' ').replace(u'\n', u' ');
+    return menu.fontMetrics().elidedText(title, Qt::ElideMiddle, widestTitle).replace(u'&', u"&&"_s);
+}
 
 } // namespace
 
 QAction* addMenuItem(QMenu& menu, const QString& title, Action action, std::optional<bool> checked) {
-    QAction* item = menu.addAction(asMenuText(title));
+    QAction* item = menu.addAction(asMenuText(menu, title));
     item->setCheckable(checked.has_value());
     item->setChecked(checked.value_or(false));
     if (action)
@@ -25,7 +29,7 @@ QAction* addMenuItem(QMenu& menu, const QString& title, Action action, std::opti
 }
 
 QMenu& addSubmenu(QMenu& menu, const QString& title) {
-    QMenu* submenu = menu.addMenu(asMenuText(title));
+    QMenu* submenu = menu.addMenu(asMenuText(menu, title));
     submenu->setPalette(menu.palette());
     return *submenu;
 }

@@ -16,6 +16,8 @@ constexpr int barWidth = 12;
 constexpr int lineStep = 32;
 constexpr int revealMargin = 20;
 constexpr int glideMilliseconds = 200;
+// Keeping a selection in the centre has to keep up with an arrow key.
+constexpr int centringMilliseconds = 120;
 
 // Only a thumb, which thickens under the pointer. A press beside the thumb brings it there.
 class SlimScrollBar : public QScrollBar {
@@ -86,7 +88,6 @@ ScrollArea::ScrollArea(QWidget* parent) : QScrollArea(parent), m_page(new StageW
     connect(position, &QScrollBar::valueChanged, m_bar, &QScrollBar::setValue);
     connect(m_bar, &QScrollBar::valueChanged, position, &QScrollBar::setValue);
 
-    m_glide.setDuration(glideMilliseconds);
     m_glide.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant& offset) {
         if (m_glide.state() == QAbstractAnimation::Running)
@@ -112,9 +113,27 @@ void ScrollArea::reveal(const QString& id, ScrollAnchor anchor) {
     if (!target)
         return;
     m_glide.stop();
+    m_glide.setDuration(anchor == ScrollAnchor::center ? centringMilliseconds : glideMilliseconds);
     m_glide.setStartValue(verticalScrollBar()->value());
     m_glide.setEndValue(std::clamp(offsetShowing(target->toRect(), anchor), 0, verticalScrollBar()->maximum()));
     m_glide.start();
+}
+
+bool ScrollArea::turnPage(int key) {
+    QScrollBar* position = verticalScrollBar();
+    switch (key) {
+    case Qt::Key_PageUp: position->triggerAction(QScrollBar::SliderPageStepSub); return true;
+    case Qt::Key_PageDown: position->triggerAction(QScrollBar::SliderPageStepAdd); return true;
+    case Qt::Key_Home: position->triggerAction(QScrollBar::SliderToMinimum); return true;
+    case Qt::Key_End: position->triggerAction(QScrollBar::SliderToMaximum); return true;
+    default: return false;
+    }
+}
+
+ScrollArea* ScrollArea::widestIn(const QWidget& container) {
+    QList<ScrollArea*> areas = container.findChildren<ScrollArea*>();
+    areas.removeIf([](const ScrollArea* area) { return !area->isVisible(); });
+    return areas.isEmpty() ? nullptr : std::ranges::max(areas, {}, &QWidget::width);
 }
 
 int ScrollArea::offsetShowing(const QRect& target, ScrollAnchor anchor) const {
@@ -150,11 +169,7 @@ void ScrollArea::scrollContentsBy(int dx, int dy) {
 void ScrollArea::keyPressEvent(QKeyEvent* event) {
     if (!m_options.takesKeys)
         event->ignore();
-    else if (event->key() == Qt::Key_Home)
-        verticalScrollBar()->triggerAction(QScrollBar::SliderToMinimum);
-    else if (event->key() == Qt::Key_End)
-        verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum);
-    else
+    else if (!turnPage(event->key()))
         QScrollArea::keyPressEvent(event);
 }
 

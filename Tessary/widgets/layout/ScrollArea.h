@@ -15,6 +15,11 @@ public:
 
     void setContent(const View& content, const ScrollOptions& options);
     void reveal(const QString& id, ScrollAnchor anchor);
+    // Does what Page Up, Page Down, Home or End asks for; false for any other key.
+    bool turnPage(int key);
+
+    // The one that holds the main content, if any is shown.
+    static ScrollArea* widestIn(const QWidget& container);
 
 protected:
     void scrollContentsBy(int dx, int dy) override;

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +16,16 @@ constexpr int separatorHeight = 11;
 constexpr int itemInset = 10;
 constexpr int markWidth = 18;
 constexpr int shortcutGap = 24;
+constexpr double menuRadius = 10;
+constexpr double toolTipRadius = 6;
 
 int textInset(const QStyleOptionMenuItem& item) { return itemInset + (item.menuHasCheckableItems ? markWidth : 0); }
 
-void drawPanel(QPainter& painter, const QStyleOption& option) {
+void drawPanel(QPainter& painter, const QStyleOption& option, double radius) {
     const Scheme scheme = Scheme::of(option.palette);
-    painter.fillRect(option.rect, Color(Color::card).in(scheme));
-    painter.setPen(Color(Color::primary).opacity(0.2).in(scheme));
-    painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
+    painter.setRenderHint(QPainter::Antialiasing);
+    fillRounded(painter, option.rect, radius, Color(Color::card).in(scheme));
+    strokeRounded(painter, option.rect, radius, Color(Color::primary).opacity(0.2).in(scheme));
 }
 
 void drawMenuItem(QPainter& painter, const QStyleOptionMenuItem& item) {
@@ -61,13 +64,24 @@ void drawMenuItem(QPainter& painter, const QStyleOptionMenuItem& item) {
 
 } // namespace
 
-PopupStyle::PopupStyle() : QProxyStyle(u"Fusion"_s) {}
+PopupStyle::PopupStyle(std::function<bool()> hasCompositor)
+    : QProxyStyle(u"Fusion"_s), m_hasCompositor(std::move(hasCompositor)) {}
+
+void PopupStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    const bool isPopup = widget->inherits("QMenu") || widget->windowType() == Qt::ToolTip;
+    // A window cannot become translucent once the window system has made it.
+    if (isPopup && !widget->testAttribute(Qt::WA_WState_Created) && m_hasCompositor && m_hasCompositor())
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+}
 
 void PopupStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
     if (element == PE_PanelMenu || element == PE_PanelTipLabel) {
+        const bool round = widget && widget->testAttribute(Qt::WA_TranslucentBackground);
+        const double radius = element == PE_PanelMenu ? menuRadius : toolTipRadius;
         painter->save();
-        drawPanel(*painter, *option);
+        drawPanel(*painter, *option, round ? radius : 0);
         painter->restore();
     } else if (element != PE_FrameMenu) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -123,7 +123,13 @@ bool ViewHost::focusNextPrevChild(bool next) {
         for (qsizetype i = 1; i < order.size(); ++i)
             setTabOrder(order[i - 1], order[i]);
     }
-    return StageWidget::focusNextPrevChild(next);
+    const bool moved = StageWidget::focusNextPrevChild(next);
+    // A scroll area follows the focus by itself only when that was already inside it.
+    for (ScrollArea* area : findChildren<ScrollArea*>()) {
+        if (QWidget* focused = window()->focusWidget(); area->widget()->isAncestorOf(focused))
+            area->ensureWidgetVisible(focused);
+    }
+    return moved;
 }
 
 Embed::Embed(QWidget* widget)

@@ -194,6 +194,25 @@ TEST_F(MainViewTest, TheMinuteRefreshFollowsTodayAndLeavesScrollAndFocusAlone) {
     EXPECT_FALSE(model->loading()) << "a past day does not change";
 }
 
+TEST_F(MainViewTest, TheKeyboardTurnsThePageAndReachesTheSearchFromTheSidebar) {
+    const QScrollBar* bar = page().verticalScrollBar();
+    screen->press(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), page().height());
+    screen->press(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+
+    for (int step = 0; step < 4 && !screen->state("14:00–15:00").focused; ++step)
+        screen->press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(screen->state("14:00–15:00").focused);
+    EXPECT_TRUE(view->rect().contains(screen->rect("14:00–15:00")));
+
+    click("Apps");
+    screen->press(Qt::Key_F, Qt::ControlModifier);
+    screen->type("chr");
+    EXPECT_TRUE(screen->shows("Chrome, "));
+    EXPECT_FALSE(screen->shows("Editor, "));
+}
+
 TEST_F(MainViewTest, APauseShowsInBothPlacesUntilItIsEndedOrRunsOut) {
     click("Pause");
     Screen::choose("Pause Until Tomorrow");

@@ -3,6 +3,7 @@
 #include "Tessary/shell/windows/MainWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDesktop.h"
+#include "tests/support/Screen.h"
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
 
@@ -49,6 +50,30 @@ TEST_F(Delegate, theLaunchSamplesAtOnceAndAppliesTheRulesToEarlierRecords) {
         return store.spans(300, clock.now()) ==
                std::vector{Span{.start = clock.now() - 5, .end = clock.now(), .bundleID = "a.Editor", .app = "Editor"}};
     }));
+}
+
+TEST_F(Delegate, anApplicationHiddenFromItsRowIsNoLongerNamedByTheSampler) {
+    store.insertSpan({.start = clock.now() - 3600, .end = clock.now() - 600, .bundleID = "a.Diary", .app = "Diary"});
+    delegate.applicationDidFinishLaunching();
+    delegate.openWindow(TelemetryEvent::WindowFrom::menu);
+    const Screen screen(*mainWindow(), mainWindow()->size());
+    screen.click("Apps");
+    ASSERT_TRUE(screen.waitFor("1 app"));
+    screen.click("Diary, ", Qt::RightButton);
+    Screen::choose("Hide This App");
+    ASSERT_TRUE(screen.waitFor("Hidden, "));
+
+    const Seconds hiddenAt = clock.now();
+    desktop.show("a.Diary", "Dear diary");
+    std::vector<Span> since;
+    ASSERT_TRUE(eventually([&] {
+        clock.advance(1);
+        emit desktop.windows.activated();
+        since = store.spans(hiddenAt, clock.now());
+        return !since.empty();
+    }));
+    EXPECT_EQ(since.back(),
+              (Span{.start = since.back().start, .end = since.back().end, .app = TrackingRules::hiddenName}));
 }
 
 TEST_F(Delegate, aClickOnTheWeeklyLetterShowsTheApplicationsOfThatWeek) {

@@ -1,4 +1,5 @@
 #include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/controls/Menus.h"
 #include "Tessary/widgets/panels/Alert.h"
 #include "Tessary/widgets/panels/Popover.h"
 #include "Tessary/widgets/style/Appearance.h"
@@ -6,6 +7,7 @@
 #include "tests/support/Testing.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -145,6 +147,18 @@ TEST(Symbol, EveryOneIsDrawnInTheGivenColour) {
         const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
         EXPECT_GT(std::count(pixels, pixels + qsizetype{46} * 46, qRgb(255, 0, 0)), 20) << qPrintable(file.fileName());
     }
+}
+
+TEST(Controls, AnEndlessNameMakesNeitherAMenuNorATooltipWiderThanAWindow) {
+    const QString endless(100'000, u'x');
+    QMenu menu;
+    EXPECT_TRUE(addMenuItem(menu, endless + "  15m", {})->text().endsWith("x  15m"));
+    EXPECT_LT(menu.sizeHint().width(), 900);
+
+    QLabel tip(Appearance::plainToolTip(endless));
+    tip.setWordWrap(true);
+    EXPECT_LT(tip.sizeHint().width(), 900);
+    EXPECT_LT(tip.sizeHint().height(), 200);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ struct Builder {
         const double timeColumn = gapAroundChart + timeWidth;
         if (!state.span)
             return Text(L("Drag across to look at part of it"), style).padding({.right = -timeColumn});
-        const Action showAll = [&state = state] { state.clearSpan(); };
+        const Action showAll = list.fading([&state = state] { state.clearSpan(); });
         return Row{{}, Text(list.title(), style), Spacer{8}, LinkButton(L("Show All"), showAll, style.size).fixed()};
     }
 
@@ -98,7 +98,7 @@ struct Builder {
             list.kind() == ListKind::apps && section.tag == SiteTag::browser ? websitesLink() : View()};
         const Text time(InstrumentSheet::hm(section.seconds),
                         {.size = 12, .weight = QFont::Medium, .color = ink.skin.ink().color(0.85)});
-        const Action toggle = [&state = state, tag = section.tag] { state.toggleFilter(tag); };
+        const Action toggle = list.fading([&state = state, tag = section.tag] { state.toggleFilter(tag); });
         const HoverButton button(line(name, sectionChart(section), time), ink, {overhang, 5, overhang, 5}, toggle,
                                  {.selected = state.filter == section.tag});
         return Column{{.spacing = 7}, button, Hairline(ink.hair())}.height(sectionHeaderHeight, Qt::AlignBottom);
@@ -147,7 +147,7 @@ struct Builder {
                 .fillWidth()
                 .height(foldLineHeight);
         return HoverButton(content, ink, {.left = overhang, .right = overhang},
-                           [&state = state, tag] { state.more.insert(tag); });
+                           list.fading([&state = state, tag] { state.more.insert(tag); }));
     }
 };
 

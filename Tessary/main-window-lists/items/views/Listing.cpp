@@ -2,12 +2,13 @@
 
 #include "Tessary/main-window-lists/charts/Tracks.h"
 #include "Tessary/main-window-model/TodayModel.h"
+#include "Tessary/widgets/view/CrossFade.h"
 #include "core/records/privacy/TrackingRules.h"
 #include "core/records/text/L.h"
 
 Listing::Listing(std::shared_ptr<const ItemIndex> index, ListState& state, TodayModel& model, RulesKeeper& rules,
-                 const Ink& ink)
-    : index(std::move(index)), state(state), model(model), commands(kind(), model, rules), ink(ink),
+                 const Ink& ink, QWidget& pane)
+    : index(std::move(index)), pane(pane), state(state), model(model), commands(kind(), model, rules), ink(ink),
       rows(this->index->rows(state.query)), inSpan(scoped(rows, state.span)), sections(groups(inSpan)),
       total(totalOf(inSpan)) {}
 
@@ -40,4 +41,11 @@ View Listing::chart(BarStacks stacks, double height, int grid, bool baseline) co
 
 View Listing::chart(const ItemRow& row, double height, int grid) const {
     return chart(plainStacks(row.item->buckets, ink.tag(row.tag())), height, grid);
+}
+
+Action Listing::fading(Action change) const {
+    return [&pane = pane, change = std::move(change)] {
+        crossFade(pane, std::chrono::milliseconds(150));
+        change();
+    };
 }

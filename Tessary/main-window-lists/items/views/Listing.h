@@ -9,7 +9,7 @@
 // All that the list column and the inspector are built from, worked out once for each refresh of the pane.
 struct Listing {
     Listing(std::shared_ptr<const ItemIndex> index, ListState& state, TodayModel& model, RulesKeeper& rules,
-            const Ink& ink);
+            const Ink& ink, QWidget& pane);
 
     ListKind kind() const { return index->kind(); }
     const BucketClock& clock() const { return index->clock(); }
@@ -21,7 +21,11 @@ struct Listing {
     View chart(BarStacks stacks, double height, int grid, bool baseline = true) const;
     View chart(const ItemRow& row, double height, int grid) const;
 
+    // `change`, with the list fading from how it was to how it then is.
+    Action fading(Action change) const;
+
     std::shared_ptr<const ItemIndex> index;
+    QWidget& pane;
     // The pane's own; controls write to it.
     ListState& state;
     TodayModel& model;

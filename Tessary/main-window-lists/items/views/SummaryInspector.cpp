@@ -22,7 +22,7 @@ View typeLine(const Listing& list, const TypeSummary::Line& line, bool comparing
                 .fixed()
                 .width(comparing ? 52 : 30, Qt::AlignRight)};
     const View content = Column{{.spacing = 4}, texts, Gauge(line.share, ink.tag(line.tag), ink, {.leastWidth = 2})};
-    const Action toggle = [&state, tag = line.tag] { state.toggleFilter(tag); };
+    const Action toggle = list.fading([&state, tag = line.tag] { state.toggleFilter(tag); });
     return HoverButton(content, ink, {7, 5, 7, 5}, toggle, {.selected = state.filter == line.tag})
         .id(rawValue(line.tag));
 }
