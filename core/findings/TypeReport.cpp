@@ -78,6 +78,7 @@ std::vector<Change> TypeReport::change(const Totals& now, const Totals& before, 
         byType[tag].now = seconds;
 
     std::vector<Change> changes;
+    changes.reserve(byType.size());
     for (const auto& [tag, pair] : byType)
         changes.push_back({tag, pair.now, pair.now - pair.before});
     std::ranges::stable_sort(changes, numberGreater, &Change::now);

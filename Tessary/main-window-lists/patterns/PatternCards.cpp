@@ -3,9 +3,8 @@
 #include "Tessary/main-window-lists/charts/Tracks.h"
 #include "Tessary/main-window-lists/common/Swatch.h"
 #include "Tessary/widgets/Kit.h"
+#include "core/records/base/Lists.h"
 #include "core/records/text/L.h"
-
-#include <ranges>
 
 namespace {
 
@@ -45,8 +44,8 @@ View habitLine(const TypeReport::Habit& habit, const Ink& ink) {
 }
 
 Views habitLines(const std::vector<TypeReport::Habit>& habits, const Ink& ink) {
-    Views lines = ForEach(habits | std::views::take(mostHabits),
-                          [&](const TypeReport::Habit& habit) { return habitLine(habit, ink); });
+    Views lines =
+        ForEach(atMost(mostHabits, habits), [&](const TypeReport::Habit& habit) { return habitLine(habit, ink); });
     const TrackAxis axis(BucketClock::hourTicks(hoursPerDay, hoursBetweenLines), hoursPerDay, ink);
     lines.push_back(habitColumns.line(Row{{}}, axis, Row{{}}));
     return lines;

@@ -23,6 +23,7 @@
 #include "core/looks/drawings/LongView.h"
 #include "core/looks/drawings/SceneView.h"
 #include "core/looks/surface/Gradients.h"
+#include "core/records/base/Lists.h"
 #include "core/records/text/L.h"
 
 #include <QPainter>
@@ -152,7 +153,7 @@ View DayPane::websites() const {
     const View head = Row{{.spacing = 4},
                           SectionTitle(L("Websites"), ink()),
                           Symbol(u"chevron.right"_s, {.size = 9, .weight = QFont::DemiBold, .color = ink().sub()})};
-    const auto shown = std::span(detail->sites).first(std::min(detail->sites.size(), sitesShown));
+    const auto shown = atMost(sitesShown, detail->sites);
     return Column{{.spacing = 12},
                   HoverButton(head, ink(), {6, 4, 6, 4}, [this] { openList(Tab::websites); }),
                   Grid({.minColumnWidth = 200, .columnSpacing = 28, .rowSpacing = 12},

@@ -6,6 +6,7 @@
 #include "Tessary/phone/AppDirectory.h"
 #include "Tessary/phone/AppIcons.h"
 #include "Tessary/widgets/Kit.h"
+#include "core/records/base/Lists.h"
 #include "core/records/text/L.h"
 
 #include <QPainter>
@@ -79,7 +80,7 @@ View laneRow(const Lane& lane, bool hasUsual, Seconds scale, const Ink& ink, con
 }
 
 View gridOf(const FigureSet& figure, const Ink& ink, const LaneGrid::Open& open) {
-    const auto lanes = std::span(figure.lanes).first(std::min(figure.lanes.size(), lanesShown));
+    const auto lanes = atMost(lanesShown, figure.lanes);
     Seconds scale = 1;
     for (const Lane& lane : lanes)
         scale = std::max({scale, lane.seconds, figure.hasUsual() ? lane.usual : 0});

@@ -9,6 +9,7 @@
 #include "Tessary/main-window-views/stretches/Stretches.h"
 #include "Tessary/widgets/Kit.h"
 #include "Tessary/widgets/content/Disclosure.h"
+#include "core/records/base/Lists.h"
 #include "core/records/text/L.h"
 
 namespace {
@@ -27,7 +28,7 @@ View topName(const QString& name, const Detail& detail, const Ink& ink) {
 
 View summary(const Detail::Stretch& stretch, bool open, const Detail& detail, const Calendar& calendar,
              const Ink& ink) {
-    const auto top = std::span(stretch.top).first(std::min(stretch.top.size(), namesShown));
+    const auto top = atMost(namesShown, stretch.top);
     const Views names = ForEach(top, [&](const Detail::NameTotal& entry) { return topName(entry.name, detail, ink); });
     return Row{{.spacing = 12},
                Disclosure(open, {.size = 9, .weight = QFont::DemiBold, .color = ink.sub()}),

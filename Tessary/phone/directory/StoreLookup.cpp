@@ -39,7 +39,7 @@ QUrl lookupAddress(const QString& host, const QStringList& batch, const QString&
 StoreLookup::Listings listingsIn(const QByteArray& answer, const QStringList& batch) {
     const QJsonArray results = Json::parse(answer).toObject().value(u"results").toArray();
     StoreLookup::Listings listings;
-    for (const QJsonValue& result : results) {
+    for (const auto& result : results) {
         if (!result.isObject())
             return {};
         const QString bundleID = result[u"bundleId"].toString();

@@ -146,6 +146,7 @@ std::vector<DayCurve> days(const Store& store, Seconds last, int count, const Ca
     SiteTags::Memo tags(SiteTags::current.get());
     std::vector<Span> spans;
     std::vector<DayCurve> curves;
+    curves.reserve(std::max(count, 0));
     for (int index = 0; index < count; ++index)
         curves.push_back(reader.read(index, tags, spans));
     return curves;

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Biome::ReadError;
-
 // 2001-01-01, from which the front-application streams count. The application-use stream counts from 1970.
 constexpr Seconds referenceDate = 978'307'200;
 

@@ -54,7 +54,9 @@ void gaussianBlur(QImage& image, double sigma) {
     }
     for (int y = 0; y < image.height(); ++y) {
         convolve(&blurredAcross[y * rowLength], rowLength, kernel, row.data(), rowLength);
+        // NOLINTBEGIN(bugprone-incorrect-roundings): never negative, and unlike lround() this is vectorised.
         std::transform(row.data(), row.data() + rowLength, image.scanLine(y),
                        [](float value) { return static_cast<uchar>(value + 0.5F); });
+        // NOLINTEND(bugprone-incorrect-roundings)
     }
 }

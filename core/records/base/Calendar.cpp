@@ -15,7 +15,7 @@ Seconds sane(Seconds moment) { return std::isnan(moment) ? 0 : std::clamp(moment
 } // namespace
 
 Calendar::Calendar(QTimeZone zone, Qt::DayOfWeek firstWeekday)
-    : m_zone(zone.isValid() ? std::move(zone) : QTimeZone::utc()), m_firstWeekday(firstWeekday) {}
+    : m_zone(zone.isValid() ? zone : QTimeZone::utc()), m_firstWeekday(firstWeekday) {}
 
 Calendar Calendar::current() { return Calendar(QTimeZone::systemTimeZone(), Fmt::firstWeekday()); }
 

@@ -7,10 +7,9 @@
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
 #include "Tessary/main-window-lists/common/Swatch.h"
 #include "Tessary/widgets/Kit.h"
+#include "core/records/base/Lists.h"
 #include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
-
-#include <ranges>
 
 namespace {
 
@@ -79,12 +78,11 @@ View children(const Listing& list, const ItemRow& row) {
         return {};
     const QString heading = list.kind() == ListKind::websites ? L("Pages") : L("Windows");
     const auto beyond = std::ssize(row.children) - mostChildren;
-    return Column{{},
-                  Text(heading, {.size = 11, .weight = QFont::Medium, .color = list.ink.sub()}).padding({.bottom = 6}),
-                  ForEach(row.children | std::views::take(mostChildren),
-                          [&](const Detail::Item* child) { return childLine(list, *child); }),
-                  beyond > 0 ? Text(L("%d more", beyond), {.size = 10.5, .color = list.ink.sub()}).padding({.top = 2})
-                             : View()};
+    return Column{
+        {},
+        Text(heading, {.size = 11, .weight = QFont::Medium, .color = list.ink.sub()}).padding({.bottom = 6}),
+        ForEach(atMost(mostChildren, row.children), [&](const Detail::Item* child) { return childLine(list, *child); }),
+        beyond > 0 ? Text(L("%d more", beyond), {.size = 10.5, .color = list.ink.sub()}).padding({.top = 2}) : View()};
 }
 
 View actions(const Listing& list, const ItemRow& row) {
