@@ -25,6 +25,14 @@ TEST(FrameName, tellsPrivateWindowsInEveryLanguagesPunctuation) {
         {"News - Google Chrome", "News - Google Chrome - Alex (Work)", Match::sameTitle, false},
         {"Chromium - x - Chromium", "Chromium - x - Chromium (Incognito)", Match::sameTitle, true},
         {"News - [InPrivate] - Microsoft Edge", "News - [InPrivate] - Microsoft Edge", Match::sameTitle, true},
+        // In Russian the profile is in brackets too.
+        {"News – Chromium", "News – Chromium (Пользователь 1)", Match::sameTitle, false},
+        {"News – Chromium", "News – Chromium (Ваш Chromium)", Match::sameTitle, false},
+        {"News – Chromium", "News – Chromium (инкогнито)", Match::sameTitle, true},
+        {"News – Chromium", "News – Chromium (гость)", Match::sameTitle, true},
+        {"News – Chromium", "News – Chromium (Анонімний перегляд)", Match::sameTitle, true},
+        {"News – Chromium", "News – Chromium (без архивирања)", Match::sameTitle, true},
+        {"Chromium (Обзор - Chromium", "Chromium (Обзор - Chromium(ছদ্মবেশী)", Match::sameTitle, true},
         // The windows of web applications do not name the browser.
         {"Inbox (3)", "Inbox (3)", Match::sameTitle, false},
         {"Inbox (3)", "Inbox (3) (Incognito)", Match::sameTitle, true},
