@@ -75,14 +75,19 @@ bool HistoryImport::runBrowserBackfill(bool force, Done done) {
         return false;
 
     const Seconds since = ImportState::recordingStart(m_store).value_or(m_services.clock.now());
-    // Should this write fail, the job finds that it is not meant to run and ends as a failure.
-    m_store.setMeta(ImportState::backfill, ImportState::running);
+    // While another writer is at work, the waiting is left to the job.
+    const Store::Impatient impatient(m_store);
+    const bool isClaimed = m_store.setMeta(ImportState::backfill, ImportState::running);
     ++m_backfills;
-    inBackground<std::optional<int>>([since](Store& store) { return BrowserBackfill::run(store, since); },
-                                     [this, done = std::move(done)](std::optional<int> sites) {
-                                         finishBackfill(sites.has_value());
-                                         call(done, sites.value_or(0));
-                                     });
+    inBackground<std::optional<int>>(
+        [since, isClaimed](Store& store) {
+            const bool mayRun = isClaimed || store.setMeta(ImportState::backfill, ImportState::running);
+            return mayRun ? BrowserBackfill::run(store, since) : std::nullopt;
+        },
+        [this, done = std::move(done)](std::optional<int> sites) {
+            finishBackfill(sites.has_value());
+            call(done, sites.value_or(0));
+        });
     return true;
 }
 

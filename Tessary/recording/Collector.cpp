@@ -1,5 +1,6 @@
 #include "Tessary/recording/Collector.h"
 
+#include "Tessary/recording/Pause.h"
 #include "Tessary/recording/WindowInfo.h"
 #include "core/records/Address.h"
 #include "core/records/base/Clock.h"
@@ -58,11 +59,11 @@ void Collector::start() {
     };
     on(&m_timer, &QTimer::timeout, [this] { tick(); });
     on(&m_desktop.windows, &WindowSystem::activated, [this] { tick(); });
-    on(&m_desktop.session, &SessionEvents::screenLocked, [this] { closeSpan(); });
+    on(&m_desktop.session, &SessionEvents::screenLocked, [this] { interrupt(); });
     on(&m_desktop.session, &SessionEvents::screenUnlocked, [this] { tick(); });
     on(&m_desktop.session, &SessionEvents::willSleep, [this] {
         m_asleep = true;
-        closeSpan();
+        interrupt();
     });
     on(&m_desktop.session, &SessionEvents::didWake, [this] {
         m_asleep = false;
@@ -73,6 +74,8 @@ void Collector::start() {
 }
 
 void Collector::tick() {
+    const Store::Impatient impatient(m_store);
+    Pause::saveIfOwed(m_store);
     const Seconds now = m_clock.now();
     countInput(now);
     const bool isRecording = !m_asleep && !m_desktop.session.isLocked() && !m_rules.isPaused(now);
@@ -88,6 +91,7 @@ void Collector::tick() {
 
 void Collector::finish() {
     m_timer.stop();
+    Pause::saveIfOwed(m_store);
     countInput(m_clock.now());
     handOverInput();
     closeSpan();
@@ -116,6 +120,11 @@ void Collector::handOverInput() { m_writer.addInput(m_minute, std::exchange(m_co
 void Collector::leaveGap(Seconds now) {
     if (const Span* open = m_writer.open(); open && (now < open->end || now - open->end > longestGap))
         m_writer.close();
+}
+
+void Collector::interrupt() {
+    const Store::Impatient impatient(m_store);
+    closeSpan();
 }
 
 void Collector::closeSpan() {

@@ -45,20 +45,11 @@ void TrackingModel::refresh() {
         emit changed();
 }
 
-void TrackingModel::pauseForAnHour() {
-    Pause::pause(m_services.store, secondsPerHour, clock());
-    expectPaused(true);
-}
+void TrackingModel::pauseForAnHour() { Pause::pause(m_services.store, secondsPerHour, clock()); }
 
-void TrackingModel::pauseUntilTomorrow() {
-    Pause::untilTomorrow(m_services.store, clock());
-    expectPaused(true);
-}
+void TrackingModel::pauseUntilTomorrow() { Pause::untilTomorrow(m_services.store, clock()); }
 
-void TrackingModel::resume() {
-    Pause::resume(m_services.store);
-    expectPaused(false);
-}
+void TrackingModel::resume() { Pause::resume(m_services.store); }
 
 void TrackingModel::allow(const QString& browserID) {
     m_consent.request(browserID, this, [this, browserID](const QString& notice) {
@@ -132,12 +123,6 @@ void TrackingModel::reloadRules() {
     m_rules = std::move(rules);
     m_isPaused = isPaused;
     emit changed();
-}
-
-void TrackingModel::expectPaused(bool paused) {
-    reloadRules();
-    if (m_isPaused != paused)
-        emit failed();
 }
 
 void TrackingModel::save(const RulesKeeper::Edit& edit, const QString& event) {

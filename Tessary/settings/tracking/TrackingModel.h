@@ -66,7 +66,6 @@ signals:
 
 private:
     void reloadRules();
-    void expectPaused(bool paused);
     void save(const RulesKeeper::Edit& edit, const QString& event = {});
 
     SettingsServices m_services;

@@ -15,6 +15,16 @@ Redactor::Verdict Redactor::judge(const QString& domain) const {
     return {marker.has_value(), marker};
 }
 
+// A page is returned to many times, and searching its title is the dearest step of a pass.
+bool Redactor::isPrivateTitle(const QString& title) {
+    constexpr qsizetype mostRemembered = 16384;
+    if (const auto known = m_recentTitles.constFind(title); known != m_recentTitles.cend())
+        return *known;
+    if (m_recentTitles.size() == mostRemembered)
+        m_recentTitles.clear();
+    return *m_recentTitles.insert(title, m_rules.isPrivate(std::nullopt, title));
+}
+
 bool Redactor::redactSite(Span& span) {
     if (!span.domain || TrackingRules::isMarker(span.domain))
         return false;
@@ -25,7 +35,7 @@ bool Redactor::redactSite(Span& span) {
 
     if (verdict->replaced)
         span.domain = verdict->domain;
-    else if (m_rules.isPrivate(std::nullopt, span.title))
+    else if (span.title && isPrivateTitle(*span.title))
         span.domain = Sensitive::marker;
     else
         return false;

@@ -25,7 +25,9 @@ private:
     bool dropPage(Span& span) const;
     bool dropWindowTitle(Span& span) const;
     Verdict judge(const QString& domain) const;
+    bool isPrivateTitle(const QString& title);
 
     TrackingRules m_rules;
     QHash<QString, Verdict> m_verdicts;
+    QHash<QString, bool> m_recentTitles;
 };

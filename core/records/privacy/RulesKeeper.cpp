@@ -15,6 +15,8 @@ std::optional<Store> open(const QString& folder, const std::atomic<bool>& stoppi
     try {
         Store store(folder);
         store.connection().abortWhen(stopping);
+        // The scrub that follows a pass empties the journal, and nobody has to wait for that.
+        store.connection().exec("PRAGMA wal_autocheckpoint=0");
         return store;
     } catch (const StoreError&) {
         return std::nullopt;
@@ -61,8 +63,17 @@ RulesKeeper::RulesKeeper(QString storeFolder, NotificationCenter& center)
     QObject::connect(&m_retry, &QTimer::timeout, &m_retry, [this] { enforce(); });
 }
 
+RulesKeeper::Unconfirmed::~Unconfirmed() {
+    const std::atomic<bool> neverStopping = false;
+    if (auto store = edits.empty() ? std::nullopt : open(folder, neverStopping)) {
+        for (const Edit& edit : edits)
+            saveAndApply(*store, edit);
+    }
+}
+
 void RulesKeeper::change(Edit edit, QObject* context, Done done) {
     ++m_pending;
+    m_unconfirmed.edits.push_back(edit);
     m_worker.run(
         [this, edit = std::move(edit)] {
             auto store = open(m_folder, m_worker.stopping());
@@ -70,6 +81,7 @@ void RulesKeeper::change(Edit edit, QObject* context, Done done) {
         },
         [this, hadContext = context != nullptr, context = QPointer(context),
          done = std::move(done)](std::optional<qint64> lastCovered) {
+            m_unconfirmed.edits.pop_front();
             if (lastCovered) {
                 emit m_center.VelmoraRulesChanged();
                 // Until this moment the sampler went by the old rules.

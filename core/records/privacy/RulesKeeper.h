@@ -17,7 +17,7 @@ public:
 
     // Edits the rules as they are stored at that moment, saves them and rewrites the records, all or nothing. On
     // success VelmoraRulesChanged is posted. `done` is called on the main thread unless `context` is gone by then. The
-    // edit runs on another thread: it captures values and touches nothing but the rules.
+    // edit runs on another thread: it captures values and touches nothing but the rules, and may be made twice.
     void change(Edit edit, QObject* context = nullptr, Done done = {});
 
     // Applies the stored rules to the records, as at launch. VelmoraDataChanged is posted if any record changed.
@@ -27,11 +27,20 @@ public:
     bool isIdle() const { return m_pending == 0; }
 
 private:
+    // The changes whose outcome has not been heard yet. Somebody who hides a site and quits at once still expects it
+    // hidden, so they are made at the end, once the worker has stopped.
+    struct Unconfirmed {
+        const QString& folder;
+        std::deque<Edit> edits;
+        ~Unconfirmed();
+    };
+
     void sweep(std::optional<qint64> afterID);
 
     QString m_folder;
     NotificationCenter& m_center;
     int m_pending = 0;
     QTimer m_retry;
+    Unconfirmed m_unconfirmed{m_folder, {}};
     Worker m_worker;
 };

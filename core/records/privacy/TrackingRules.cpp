@@ -2,6 +2,7 @@
 
 #include "core/records/base/Hosts.h"
 #include "core/records/privacy/Redactor.h"
+#include "core/records/privacy/UnsavedPause.h"
 #include "core/records/store/Store.h"
 #include "core/records/text/L.h"
 
@@ -55,6 +56,8 @@ QString namesText(const std::map<QString, QString>& names) {
 } // namespace
 
 TrackingRules TrackingRules::load(const Store& store) {
+    // Asked first: it may be saved and forgotten while the stored one is being read.
+    const auto unsavedPause = UnsavedPause::until(store);
     TrackingRules rules{.pausedUntil = parseMoment(store.meta(u"paused_until"_s).value_or(QString())),
                         .hiddenApps = lines(store.meta(u"hidden_apps"_s)),
                         .hiddenSites = lines(store.meta(u"hidden_sites"_s)),
@@ -63,6 +66,7 @@ TrackingRules TrackingRules::load(const Store& store) {
                         .keepPages = store.meta(u"keep_pages"_s) != flag(false),
                         .namedSites = parseNames(store.meta(u"named_sites"_s)),
                         .autoLabel = store.meta(u"auto_label"_s).value_or(QString())};
+    rules.pausedUntil = unsavedPause.value_or(rules.pausedUntil);
     Sensitive::autoLabel.set(rules.autoLabel);
     return rules;
 }

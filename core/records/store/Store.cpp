@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace {
@@ -17,6 +20,16 @@ constexpr int busyTimeoutMilliseconds = 3000;
 QString databaseFile(const QString& directory) { return directory + u"/tessary.sqlite"_s; }
 
 [[noreturn]] void fail(const QString& reason) { throw StoreError(L("打不开数据库") + u"\n"_s + reason); }
+
+// SQLite falls back to reading a file that it may not write, and nothing would ever be recorded.
+QString checkedForWriting(const QString& directory) {
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        const QByteArray file = QFile::encodeName(databaseFile(directory)) + ending;
+        if (::access(file.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+            fail(qt_error_string(errno));
+    }
+    return directory;
+}
 
 Sqlite::Connection connect(const QString& directory, Mode mode) {
     if (mode == Mode::create) {
@@ -40,7 +53,11 @@ Store::Impatient::~Impatient() { m_store.m_db.setBusyTimeout(busyTimeoutMillisec
 
 Store::Store(const QString& directory, Mode mode) : m_directory(directory), m_db(connect(directory, mode)) {}
 
-Store::Store() : Store(Paths::storeFolder()) {}
+Store::Store() : Store(checkedForWriting(Paths::storeFolder())) {
+    // The journal's files stay, emptied: on a full disk or in a read-only folder the next launch could not make them.
+    int stay = 1;
+    sqlite3_file_control(m_db.handle(), "main", SQLITE_FCNTL_PERSIST_WAL, &stay);
+}
 
 Store::Store(const QString& directory) : Store(directory, Mode::create) {
     if (const OptionalText reason = Schema::prepare(m_db))

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr qint64 beforeEverySpan = std::numeric_limits<qint64>::min();
+
 // The file's user version counts the erasures since it was last scrubbed. It commits with them, so a crash in between
 // leaves the debt on record for the next launch.
 std::optional<qint64> scrubsOwed(const Sqlite::Connection& db) {
@@ -28,7 +30,7 @@ bool forEachRedacted(const Sqlite::Connection& db, const TrackingRules& rules, s
                      Visit visit) {
     auto rows =
         db.query("SELECT id, bundle_id, domain, title, url IS NOT NULL FROM spans WHERE id > ? AND +device IS NULL",
-                 afterID.value_or(std::numeric_limits<qint64>::min()));
+                 afterID.value_or(beforeEverySpan));
     Redactor redactor(rules);
     TextPool bundleIDs, domains, titles;
     while (rows.next()) {
@@ -49,20 +51,34 @@ bool forEachRedacted(const Sqlite::Connection& db, const TrackingRules& rules, s
     return !rows.failed();
 }
 
+// One application may have half of all rows, which one statement rewrites much faster than one for each.
+bool hideApps(const Sqlite::Connection& db, const QStringList& bundleIDs, std::optional<qint64> afterID) {
+    auto update = db.query("UPDATE spans SET app=?, bundle_id=NULL, title=NULL, url=NULL, domain=NULL "
+                           "WHERE id > ? AND +device IS NULL AND bundle_id IN (" +
+                               Sqlite::placeholders(bundleIDs.size()) + ")",
+                           TrackingRules::hiddenName, afterID.value_or(beforeEverySpan));
+    for (int index = 0; index < bundleIDs.size(); ++index)
+        update.bindAt(index + 3, bundleIDs[index]);
+    return update.run();
+}
+
 } // namespace
 
 std::optional<qint64> Store::redact(const TrackingRules& rules, std::optional<SpanID> afterID) {
     qint64 count = 0;
     const bool done = erase([&](bool& removedAny) {
-        auto update = m_db.prepare("UPDATE spans SET bundle_id=?, app=COALESCE(?, app), domain=?, "
-                                   "title=IIF(?, title, NULL), url=IIF(?, url, NULL) WHERE id=?");
-        return forEachRedacted(m_db, rules, afterID, [&](SpanID id, const Span& span, int changes) {
+        auto update =
+            m_db.prepare("UPDATE spans SET domain=?, title=IIF(?, title, NULL), url=IIF(?, url, NULL) WHERE id=?");
+        bool hidesAny = false;
+        const bool walked = forEachRedacted(m_db, rules, afterID, [&](SpanID id, const Span& span, int changes) {
             removedAny = true;
             count += changes;
-            return update
-                .bind(span.bundleID, span.app, span.domain, int(span.title.has_value()), int(span.url.has_value()), id)
-                .run();
+            // Only a hidden application's span has been given a name.
+            hidesAny = hidesAny || span.app;
+            return span.app ||
+                   update.bind(span.domain, int(span.title.has_value()), int(span.url.has_value()), id).run();
         });
+        return walked && (!hidesAny || hideApps(m_db, rules.hiddenApps, afterID));
     });
     return done ? std::optional(count) : std::nullopt;
 }

@@ -275,6 +275,26 @@ TEST_F(Sampler, keepsWhatABusyDatabaseRefusesAndWritesItUnderTheRulesOfThatMomen
     EXPECT_EQ(input(0).keys, 5);
 }
 
+TEST_F(Sampler, aPauseHoldsAtOnceWhileTheDatabaseIsBusyAndIsSavedAfterwards) {
+    start();
+    Store other(store.directory());
+    QElapsedTimer waited;
+    waited.start();
+    ASSERT_TRUE(other.transaction([&] {
+        pass(10);
+        Pause::pause(store, 3600, clock);
+        EXPECT_TRUE(TrackingRules::load(store).isPaused(clock.now()));
+        pass(20);
+        return TrackingRules{.hiddenApps = {"a.Mail"}}.save(other);
+    }));
+    EXPECT_LT(waited.elapsed(), 3000);
+
+    pass(5);
+    EXPECT_THAT(rows(), ElementsAre("0-10 active Editor|notes|~|~"));
+    EXPECT_EQ(store.meta("paused_until").value_or("").toDouble(), launch + 3610);
+    EXPECT_EQ(store.meta("hidden_apps"), "a.Mail");
+}
+
 TEST_F(Sampler, givesUpOnlyTheOldestWhenTheStoreRefusesForDays) {
     SpanWriter writer(store);
     for (std::size_t index = 0; index < SpanWriter::mostKept + 2; ++index)

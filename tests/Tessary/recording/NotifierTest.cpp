@@ -35,7 +35,8 @@ protected:
     // The titles that a launch at that time posts.
     QStringList launchAt(int day, int hour, int minute = 0) {
         clock.set(berlinTime(2025, 10, day, hour, minute));
-        launch();
+        const auto notifier = launch();
+        EXPECT_TRUE(eventually([&] { return notifier->isIdle(); }));
         QStringList titles;
         for (const auto& notification : std::exchange(desktop.notifications.posted, {}))
             titles << notification.title;
@@ -78,6 +79,7 @@ TEST_F(Notifications, theLastHourOfALongWeekCountsAndAClickOpensThatWeek) {
     work(berlinTime(2025, 10, 26, 22, 30), monday);
     const auto notifier = launch();
     notifier->check(berlinTime(2025, 10, 27, 9));
+    ASSERT_TRUE(eventually([&] { return notifier->isIdle(); }));
     const auto& posted = desktop.notifications.posted;
     ASSERT_EQ(posted.size(), 2U);
     EXPECT_EQ(posted[0].identifier, "week-1761519600");

@@ -1,13 +1,12 @@
 #include "Tessary/shell/AppDelegate.h"
 
-#include "Tessary/shell/windows/MainWindow.h"
+#include "tests/Tessary/shell/FindMainWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/Screen.h"
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
 
-#include <QApplication>
 #include <QSettings>
 
 namespace {
@@ -22,14 +21,6 @@ protected:
     AppDelegate delegate{store, settings, clock, desktop.facilities()};
 
     Delegate() { settings.setValue("onboardingVersion", 1); }
-
-    static MainWindow* mainWindow() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = dynamic_cast<MainWindow*>(widget))
-                return window;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(Delegate, theLaunchSamplesAtOnceAndAppliesTheRulesToEarlierRecords) {
@@ -37,7 +28,7 @@ TEST_F(Delegate, theLaunchSamplesAtOnceAndAppliesTheRulesToEarlierRecords) {
     ASSERT_TRUE(TrackingRules{.hiddenApps = {"a.Diary"}}.save(store));
     desktop.show("a.Editor");
     delegate.applicationDidFinishLaunching();
-    EXPECT_EQ(mainWindow(), nullptr);
+    EXPECT_EQ(findMainWindow(), nullptr);
 
     clock.advance(5);
     delegate.tick();
@@ -81,10 +72,10 @@ TEST_F(Delegate, aClickOnTheWeeklyLetterShowsTheApplicationsOfThatWeek) {
                       .end = berlinTime(2025, 10, 21, 12),
                       .bundleID = "com.microsoft.VSCode"});
     delegate.applicationDidFinishLaunching();
-    ASSERT_EQ(desktop.notifications.posted.size(), 1U);
+    ASSERT_TRUE(eventually([&] { return desktop.notifications.posted.size() == 1; }));
     emit desktop.notifications.clicked(desktop.notifications.posted[0]);
 
-    MainWindow* window = mainWindow();
+    MainWindow* window = findMainWindow();
     ASSERT_TRUE(window && window->isVisible());
     EXPECT_EQ(window->model().selected(), berlinTime(2025, 10, 26));
     EXPECT_EQ(window->model().range(), Place::Range::week);

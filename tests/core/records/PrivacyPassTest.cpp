@@ -119,6 +119,17 @@ TEST_F(Erasing, aChangeOfRulesAlsoCoversWhatWasRecordedWhileItWasUnderWay) {
     EXPECT_FALSE(isOnDisk(store, "secret"));
 }
 
+TEST_F(Erasing, changesThatAreUnderWayWhenTheProgramQuitsAreStillMade) {
+    {
+        NotificationCenter center;
+        RulesKeeper keeper(store.directory(), center);
+        keeper.change([](TrackingRules& rules) { rules.hiddenSites = {"secret.example"}; });
+        keeper.change([](TrackingRules& rules) { rules.keepPages = false; });
+    }
+    EXPECT_EQ(TrackingRules::load(store), (TrackingRules{.hiddenSites = {"secret.example"}, .keepPages = false}));
+    EXPECT_EQ(store.needsRedacting(TrackingRules::load(store)), false);
+}
+
 TEST_F(Erasing, aRuleThatCannotBeAppliedIsNotSavedAndThePersonIsTold) {
     ASSERT_TRUE(store.connection().exec(
         "CREATE TRIGGER refuse BEFORE UPDATE ON spans WHEN new.id > 50 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
