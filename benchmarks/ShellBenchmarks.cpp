@@ -1,12 +1,10 @@
 #include "Tessary/shell/AppDelegate.h"
 #include "benchmarks/support/StoredYears.h"
 #include "tests/support/FakeDesktop.h"
+#include "tests/support/Footprint.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QSettings>
-
-#include <malloc.h>
 
 namespace {
 
@@ -14,13 +12,6 @@ constexpr Seconds samplePeriod = 5;
 constexpr int samplesPerMinute = 12;
 constexpr int minutesPerDay = 24 * 60;
 constexpr int daysPerWeek = 7;
-
-double heapKilobytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
-}
-
-double openDescriptors() { return static_cast<double>(QDir(u"/proc/self/fd"_s).count()); }
 
 // Round the clock, with a window or a page never seen before every minute.
 void liveOneDay(AppDelegate& delegate, FakeDesktop& desktop, FakeClock& clock) {

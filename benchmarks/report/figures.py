@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from benchmark_program import on_years, slowest
-from real_program import HURRIED_SAMPLES, YEARS, background, self_test
+from real_program import HURRIED_SAMPLES, YEARS, background, launch, self_test
 
 
 @dataclass
@@ -45,7 +45,22 @@ def growth_of_loads(years):
     return max(100 * (on_years(name)(years) / on_years(name)(1) - 1) for name in LOADS.values())
 
 
+def held_by_privacy(years):
+    names = ("launch/nothingToRedact", "launch/muchToRedact", "hide/site", "hide/application")
+    return max(on_years(name, "held_ms")(years) for name in names)
+
+
 SECTIONS = {
+    "Launch and privacy pass": [
+        Figure("until the first sample is stored", launch("sample"), 1000),
+        Figure("until the tray icon is up", launch("tray"), 1000),
+        Figure("the pass at launch, in the background", on_years("launch/nothingToRedact", "real_time")),
+        Figure("hiding the most used site", on_years("hide/site", "real_time"), 1000, years=ONE),
+        Figure("hiding the most used application", on_years("hide/application", "real_time"), 1000, years=ONE),
+        Figure("the same on five years", on_years("hide/application", "real_time"), years=FIVE),
+        Figure("rebuilding the file afterwards, in the background", on_years("hide/application", "rebuild_ms")),
+        Figure("the launch or any of these holds the main thread", held_by_privacy, 100),
+    ],
     "Analysis, CPU in bare SQLite reads of the same rows": [
         *(in_bare_reads(title, name) for title, name in LOADS.items()),
         Figure("the most that one of them grows with the years", growth_of_loads, 30, " %", FIVE),

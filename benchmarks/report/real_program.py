@@ -1,6 +1,7 @@
 """Figures of velmora itself, on a private desktop and on records that end now."""
 
 import functools
+import os
 import re
 import shutil
 import subprocess
@@ -14,7 +15,7 @@ sys.path.insert(0, str(Path(__file__).parents[2] / "tests/end-to-end"))
 
 from benchmark_program import BUILD
 from harness import (SAMPLE_PERIOD, Chromium, Logind, Session, StatusNotifierHost, Velmora, X11Screen,
-                     start_accessibility_bus)
+                     start_accessibility_bus, wait_for)
 
 YEARS = (1, 5)
 # A whole minute, so that the work of the minute's tick is shared out among the samples too.
@@ -66,6 +67,25 @@ def self_test_lines(years):
     return {**lines, "failures": int("TERMINAL OK" not in output)}
 
 
+@functools.cache
+def launch_times(years):
+    with Session() as session:
+        screen, tray = X11Screen(session), StatusNotifierHost(session)
+        velmora = with_records(session, years)
+        # Otherwise the launch would wait for the copy to reach the disk.
+        with open(velmora.database, "rb") as copy:
+            os.fsync(copy.fileno())
+        screen.open_terminal("notes")
+        last = velmora.query("SELECT MAX(id) id FROM spans")[0]["id"]
+
+        began = time.monotonic()
+        velmora.launch()
+        wait_for(lambda: velmora.query("SELECT 1 FROM spans WHERE id > ?", last), "the first sample")
+        sampled = time.monotonic()
+        tray.tooltip()
+        return {"sample": 1000 * (sampled - began), "tray": 1000 * (time.monotonic() - began)}
+
+
 def cost_without_window(years):
     """With a tray, and Chromium in front."""
     with Session() as session:
@@ -103,6 +123,10 @@ def costs_without_window():
 
 def self_test(line):
     return lambda years: self_test_lines(years)[line]
+
+
+def launch(field):
+    return lambda years: launch_times(years)[field]
 
 
 def background(field):
