@@ -1,0 +1,152 @@
+// A month of somebody's life, lived through the whole application with its window open.
+
+#include "Tessary/recording/Pause.h"
+#include "Tessary/shell/AppDelegate.h"
+#include "tests/Tessary/shell/FindMainWindow.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/Footprint.h"
+#include "tests/support/TemporaryStore.h"
+#include "tests/support/Testing.h"
+
+#include <QSettings>
+
+#include <bitset>
+
+namespace {
+
+// Longer than the sampler's own, to keep the test short, and still not a gap.
+constexpr Seconds step = 60;
+constexpr int days = 31;
+
+class AMonth : public testing::Test {
+protected:
+    // The clocks go back on the 26th.
+    const Seconds launch = berlinTime(2025, 10, 13, 9);
+    FakeClock clock{launch};
+    TemporaryStore store;
+    QSettings settings{store.directory() + "/settings", QSettings::IniFormat};
+    FakeDesktop desktop;
+    AppDelegate delegate{store, settings, clock, desktop.facilities()};
+    // The minutes since the launch in which the person was at work and wanted it recorded.
+    std::bitset<(days + 2) * 24 * 60> worked;
+
+    void SetUp() override {
+        settings.setValue("onboardingVersion", 1);
+        desktop.show("com.microsoft.VSCode");
+        delegate.applicationDidFinishLaunching();
+        delegate.openWindow(TelemetryEvent::WindowFrom::menu);
+    }
+
+    static TodayModel& model() { return findMainWindow()->model(); }
+
+    static void settle() {
+        while (model().loading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void sample() { emit desktop.windows.activated(); }
+
+    // A window or a page never seen before every five minutes.
+    void pass(int minutes, bool isRecorded) {
+        for (int minute = 0; minute < minutes; ++minute) {
+            const QString name = QString::number(truncated<qint64>(clock.now()));
+            if (minute % 10 == 0)
+                desktop.show("com.microsoft.VSCode", name);
+            else if (minute % 10 == 5)
+                desktop.browse("https://example.com/" + name, name);
+            sample();
+            if (isRecorded)
+                worked.set(truncated((clock.now() - launch) / step));
+            clock.advance(step);
+            sample();
+            if (minute % 15 == 0)
+                delegate.tick();
+        }
+        model().tick();
+        settle();
+    }
+    void work(int minutes) { pass(minutes, true); }
+
+    void sleepUntil(int hour, bool announced) {
+        if (announced)
+            emit desktop.session.willSleep();
+        const Calendar calendar = clock.calendar();
+        const Seconds today = calendar.instant(calendar.date(clock.now()), hour);
+        clock.set(today > clock.now() ? today : calendar.addDays(today, 1));
+        if (announced)
+            emit desktop.session.didWake();
+    }
+
+    void liveOneDay(int day) {
+        work(90);
+        desktop.session.setLocked(true);
+        pass(20, false);
+        desktop.session.setLocked(false);
+        if (day % 3 == 0) {
+            Pause::pause(store, secondsPerHour, clock);
+            pass(60, false);
+        }
+        if (day == 17) {
+            work(30);
+            clock.advance(-10 * step);
+        }
+        if (day == 20)
+            clock.setCalendar(Calendar(QTimeZone("America/New_York")));
+        work(60);
+        sleepUntil(23, true);
+        if (day % 5 == 0) {
+            Pause::untilTomorrow(store, clock);
+            pass(60, false);
+        }
+        // Past midnight, and once through the hour that comes twice.
+        work(day == 12 ? 330 : 80);
+        sleepUntil(9, day % 2 == 0);
+    }
+
+    void expectTheWindowToBeRightAbout(Seconds day) {
+        Seconds expected = 0;
+        const Seconds end = clock.calendar().addDays(day, 1);
+        for (Seconds moment = std::max(day, launch); moment < end; moment += step)
+            expected += worked.test(truncated((moment - launch) / step)) ? step : 0;
+
+        model().select(day);
+        settle();
+        ASSERT_TRUE(model().hero());
+        const std::string date = clock.calendar().date(day).toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(model().hero()->id, day) << date;
+        EXPECT_EQ(model().hero()->ledger.mac, expected) << date;
+    }
+};
+
+TEST_F(AMonth, totalsAreRightAndNothingGrows) {
+    // By then every cache has been filled once.
+    constexpr int warmDays = 11;
+    // The sidebar has a row more for each day.
+    constexpr double allowedKilobytes = 1024;
+    // SQLite keeps one to use again for each of the most connections that were ever open at once.
+    constexpr double allowedDescriptors = 3;
+
+    double heap = 0;
+    double descriptors = 0;
+    for (int day = 0; day < days; ++day) {
+        liveOneDay(day);
+        expectTheWindowToBeRightAbout(clock.calendar().addDays(clock.startOfToday(), -1));
+        expectTheWindowToBeRightAbout(clock.startOfToday());
+        store.releaseMemory();
+        if (day == warmDays) {
+            heap = heapKilobytes();
+            descriptors = openDescriptors();
+        }
+    }
+    EXPECT_LT(heapKilobytes() - heap, allowedKilobytes);
+    EXPECT_LE(openDescriptors() - descriptors, allowedDescriptors);
+
+    // The days before the journey now begin and end six hours later.
+    for (int back = 0; back < days; ++back)
+        expectTheWindowToBeRightAbout(clock.calendar().addDays(clock.startOfToday(), -back));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+"""A disk that is full, and a folder that may not be written to."""
+
+import time
+
+from harness import Scenario, SmallDisk, StatusNotifierHost, enter_own_mounts, wait_for
+
+
+class Disk(Scenario):
+    @classmethod
+    def setUpClass(cls):
+        enter_own_mounts()
+
+    def setUp(self):
+        super().setUp()
+        self.disk = SmallDisk(self.session, self.velmora.folder.parent)
+        self.open_window("before")
+        self.velmora.start().wait_for_span(title="before")
+
+    def open_window(self, title):
+        # A terminal could not set up its device in a user namespace.
+        self.session.spawn("xmessage", "-title", title, title)
+        self.screen.activate(title)
+
+    def visit(self, title):
+        self.open_window(title)
+        time.sleep(1)
+
+    def titles(self):
+        self.assertEqual(self.velmora.query("PRAGMA integrity_check"), [{"integrity_check": "ok"}])
+        return list(dict.fromkeys(span["title"] for span in self.velmora.spans() if span["title"]))
+
+    def test_what_a_full_disk_refuses_is_written_when_there_is_room_again(self):
+        self.session.ignore_leaks_in("libQt6DBus")
+        tray = StatusNotifierHost(self.session)
+        self.disk.fill()
+        self.visit("full")
+        tray.choose("Pause for 1 Hour")
+        wait_for(lambda: tray.tooltip() == "Paused", "the pause")
+        self.visit("paused")
+        self.assertEqual(self.titles(), ["before"])
+
+        self.disk.free()
+        self.velmora.wait_for_span(title="full")
+        wait_for(lambda: self.velmora.query("SELECT 1 FROM meta WHERE k='paused_until'"), "the pause to be saved")
+        self.assertEqual(self.titles(), ["before", "full"])
+
+    def test_a_launch_on_a_full_disk_waits_for_room(self):
+        self.velmora.quit()
+        self.disk.fill()
+        self.velmora.start()
+        self.visit("full")
+        self.assertEqual(self.titles(), ["before"])
+
+        self.disk.free()
+        self.velmora.wait_for_span(title="full")
+        self.assertEqual(self.titles(), ["before", "full"])
+
+    def test_a_read_only_folder_stops_neither_recording_nor_a_launch(self):
+        self.velmora.folder.chmod(0o500)
+        self.open_window("read-only")
+        self.velmora.wait_for_span(title="read-only")
+        self.velmora.quit()
+        self.open_window("again")
+        self.velmora.start().wait_for_span(title="again")
+        self.assertEqual(self.titles(), ["before", "read-only", "again"])
+
+    def test_a_read_only_file_gives_the_alert_rather_than_a_run_that_records_nothing(self):
+        self.velmora.quit()
+        self.velmora.database.chmod(0o400)
+        process = self.velmora.launch()
+        self.screen.activate("Velmora")
+        self.screen.xdotool("key", "Return")
+        self.assertEqual(process.wait(60), 1)
+
+        self.velmora.database.chmod(0o600)
+        self.open_window("again")
+        self.velmora.start().wait_for_span(title="again")
+        self.assertEqual(self.titles(), ["before", "again"])
