@@ -89,14 +89,14 @@ TEST_F(Tracking, ARuleThatCannotBeSavedIsToldAndTakenBack) {
     const Screen screen(tab, whole);
     refuseSettings();
 
-    for (const char* name : {"Window titles", "Pause 1 Hour"}) {
-        answerAlert("OK");
-        control(tab, name).click();
-        ASSERT_TRUE(eventually([&] { return alertTexts.contains("The change couldn't be saved"); })) << name;
-    }
+    answerAlert("OK");
+    control(tab, "Window titles").click();
+    ASSERT_TRUE(eventually([&] { return alertTexts.contains("The change couldn't be saved"); }));
     EXPECT_TRUE(control(tab, "Window titles").isChecked());
-    EXPECT_FALSE(screen.shows("Resume"));
     EXPECT_THAT(stored(), ElementsAre(Field(&Span::title, "Kept")));
+
+    control(tab, "Pause 1 Hour").click();
+    EXPECT_TRUE(screen.waitFor("Resume")) << "a pause holds even so";
 }
 
 TEST_F(Tracking, ThePauseShowsAtOnceAndEndsByItself) {
