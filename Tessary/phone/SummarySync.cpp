@@ -6,7 +6,7 @@
 #include "core/findings/TypeReport.h"
 #include "core/records/classification/Classifier.h"
 #include "core/records/privacy/TrackingRules.h"
-#include "core/records/store/Store.h"
+#include "core/records/store/InParallel.h"
 
 #include <QSettings>
 #include <QUuid>
@@ -141,15 +141,17 @@ DaySummary build(const Store& store, Seconds day, const Options& options, const 
 std::vector<DaySummary> recent(const Store& store, const Options& options, const Calendar& calendar, Seconds now) {
     const Seconds today = calendar.startOfDay(now);
     const Seconds coverage = store.coverageStart().value_or(today);
-    const FigureLoader::Window window(store, today, summarisedDays + comparedDays, calendar, now);
+    const auto window =
+        FigureLoader::Window::readInParallel(store, today, summarisedDays + comparedDays, calendar, now);
 
-    std::vector<DaySummary> summaries;
+    std::vector<FigureSet> figures;
     for (int back = summarisedDays - 1; back >= 0; --back) {
-        const Seconds day = calendar.addDays(today, -back);
-        if (day + secondsPerDay > coverage)
-            summaries.push_back(build(store, day, options, window.figure(back, 1), calendar, now));
+        if (calendar.addDays(today, -back) + secondsPerDay > coverage)
+            figures.push_back(window.figure(back, 1));
     }
-    return summaries;
+    return inParallel(store, figures, [&](const Store& connection, const FigureSet& figure) {
+        return build(connection, figure.day.start, options, figure, calendar, now);
+    });
 }
 
 } // namespace SummarySync

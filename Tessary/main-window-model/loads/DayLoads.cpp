@@ -26,8 +26,8 @@ Seconds Loads::landing(const Store& store, const Calendar& calendar, Seconds now
 
 Loads::Day Loads::day(const Store& store, Seconds start, const std::vector<DayRow::LaneKind>& laneKinds,
                       const Calendar& calendar, Seconds now) {
-    return {.figure = FigureLoader::Window(store, start, historyLength, calendar, now).figure(0, historyLength),
-            .row = DayRow::load(store, start, laneKinds, calendar, now)};
+    const auto window = FigureLoader::Window::readInParallel(store, start, historyLength, calendar, now);
+    return {.figure = window.figure(0, historyLength), .row = DayRow::load(store, start, laneKinds, calendar, now)};
 }
 
 int Loads::listedDayCount(Seconds coverage, Seconds today, const Calendar& calendar) {

@@ -7,6 +7,8 @@
 #include "core/records/store/Store.h"
 #include "core/records/text/L.h"
 
+#include <future>
+
 namespace {
 
 constexpr int daysPerWeek = 7;
@@ -52,15 +54,18 @@ Loads::Period Loads::period(const Store& store, const Place& place, const Tracki
     const Interval range = place.detailRange(calendar);
     const Comparison comparison = comparisonFor(place.shownRange(), range.start, calendar);
 
-    std::vector<Detail::TypeTotal> before = totals(store, place.tab, comparison.range, rules);
+    // The period before is as long as this one or longer, so it is read meanwhile.
+    auto compared = std::async(std::launch::async, [&] {
+        return totals(Store::reading(store.directory()), place.tab, comparison.range, rules);
+    });
+    Detail detail =
+        breakdown(store.spans(range.start, range.end), store.deviceSpans(range.start, range.end), range, rules);
+
+    std::vector<Detail::TypeTotal> before = compared.get();
     for (Detail::TypeTotal& total : before)
         total.seconds *= comparison.scale;
 
-    return {.range = range,
-            .detail =
-                breakdown(store.spans(range.start, range.end), store.deviceSpans(range.start, range.end), range, rules),
-            .before = std::move(before),
-            .beforeLabel = comparison.label};
+    return {.range = range, .detail = std::move(detail), .before = std::move(before), .beforeLabel = comparison.label};
 }
 
 Loads::Focus Loads::focus(const Store& store, Interval stretch, const TrackingRules& rules) {

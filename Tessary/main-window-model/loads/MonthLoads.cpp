@@ -1,7 +1,7 @@
 #include "Tessary/main-window-model/loads/MonthLoads.h"
 
 #include "core/records/base/Calendar.h"
-#include "core/records/store/Store.h"
+#include "core/records/store/InParallel.h"
 
 namespace {
 
@@ -31,17 +31,19 @@ Chapter::Day chapterDay(const Store& store, Interval day, const Calendar& calend
 
 Loads::Month Loads::month(const Store& store, Seconds start, Seconds coverage,
                           const std::vector<DayRow::LaneKind>& laneKinds, const Calendar& calendar, Seconds now) {
-    std::vector<DayRow> rows;
+    std::vector<DayRow> rows =
+        inParallel(store, recordedDays(start, coverage, calendar, now), [&](const Store& connection, Interval day) {
+            return DayRow::load(connection, day.start, laneKinds, calendar, now);
+        });
     std::vector<Chapter::Day> finished;
-    for (const Interval& day : recordedDays(start, coverage, calendar, now)) {
-        const DayRow& row = rows.emplace_back(DayRow::load(store, day.start, laneKinds, calendar, now));
+    for (const DayRow& row : rows) {
         if (!row.isToday)
             finished.push_back({.ledger = row.ledger, .body = row.body, .start = row.id});
     }
 
-    std::vector<Chapter::Day> previous;
-    for (const Interval& day : recordedDays(calendar.addMonths(start, -1), coverage, calendar, now))
-        previous.push_back(chapterDay(store, day, calendar, now));
+    const std::vector<Chapter::Day> previous =
+        inParallel(store, recordedDays(calendar.addMonths(start, -1), coverage, calendar, now),
+                   [&](const Store& connection, Interval day) { return chapterDay(connection, day, calendar, now); });
 
     const bool isCurrent = calendar.startOfMonth(now) == start;
     return {.rows = std::move(rows), .chapter = Chapter::make(start, finished, previous, calendar, isCurrent, now)};

@@ -4,6 +4,7 @@
 #include "core/looks/surface/Font.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -21,19 +22,34 @@ constexpr double widestLine = 1 << 20;
 // More characters than the widest window has room for.
 constexpr qsizetype keptAtEachEnd = 1000;
 
-// One line of shaped glyphs. Shaping is the costly part of drawing text, so it is kept for every repaint.
+// Shaping is the costly part of drawing text, and a refresh mostly makes the texts that are on screen already. So a
+// layout is shared for as long as something holds it, and no longer.
+std::shared_ptr<QTextLayout> shaped(const QString& text, const QFont& font) {
+    static QHash<std::pair<QString, QFont>, std::weak_ptr<QTextLayout>> inUse;
+    const std::pair key(text, font);
+    if (std::shared_ptr<QTextLayout> layout = inUse.value(key).lock())
+        return layout;
+
+    const std::shared_ptr<QTextLayout> layout(new QTextLayout(text, font), [key](const QTextLayout* unused) {
+        inUse.remove(key);
+        delete unused;
+    });
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine().setLineWidth(widestLine);
+    layout->endLayout();
+    inUse.insert(key, layout);
+    return layout;
+}
+
+// One line of shaped glyphs.
 struct Line {
     std::shared_ptr<QTextLayout> layout;
 
-    Line(const QString& text, const QFont& font) : layout(std::make_shared<QTextLayout>(text, font)) {
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-        option.setWrapMode(QTextOption::NoWrap);
-        layout->setTextOption(option);
-        layout->setCacheEnabled(true);
-        layout->beginLayout();
-        layout->createLine().setLineWidth(widestLine);
-        layout->endLayout();
-    }
+    Line(const QString& text, const QFont& font) : layout(shaped(text, font)) {}
 
     double width() const { return std::ceil(layout->lineAt(0).horizontalAdvance()); }
 

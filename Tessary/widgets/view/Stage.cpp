@@ -53,7 +53,8 @@ Stage::Stage(QWidget& owner) : m_owner(owner) { Accessibility::install(); }
 
 void Stage::show(const View& view) {
     const QWidgetList previous = widgetsOf(std::exchange(m_elements, {}));
-    m_layers.clear();
+    // Kept until the new ones are made, which can then share their shaped texts.
+    const auto formerLayers = std::exchange(m_layers, {});
     m_toolTips.clear();
     m_menus.clear();
     m_anchors.clear();

@@ -6,7 +6,10 @@
 #include "core/analysis/figure/DayLayer.h"
 #include "core/records/classification/AppCatalog.h"
 #include "core/records/privacy/TrackingRules.h"
-#include "core/records/store/Store.h"
+#include "core/records/store/InParallel.h"
+
+#include <numeric>
+#include <span>
 
 namespace FigureLoader {
 namespace {
@@ -104,6 +107,16 @@ private:
     QHash<QString, BodyDay> m_bodies;
 };
 
+// `later` begins where the window ends.
+void append(Window& window, Window&& later) {
+    window.count += later.count;
+    window.edges.insert(window.edges.end(), later.edges.begin() + 1, later.edges.end());
+    std::ranges::move(later.perDay, std::back_inserter(window.perDay));
+    std::ranges::move(later.curves, std::back_inserter(window.curves));
+    window.bodies.insert(later.bodies);
+    window.cover = later.cover;
+}
+
 } // namespace
 
 Window::Window(const Store& store, Seconds day, int count, const Calendar& calendar, Seconds now)
@@ -116,6 +129,21 @@ Window::Window(const Store& store, Seconds day, int count, const Calendar& calen
         perDay.emplace_back(std::move_iterator(spans.begin()), std::move_iterator(spans.end()));
     }
     bodies = std::move(reader).bodies();
+}
+
+Window Window::readInParallel(const Store& store, Seconds day, int count, const Calendar& calendar, Seconds now) {
+    std::vector<int> parts(parallelReaders);
+    std::iota(parts.begin(), parts.end(), 0);
+    std::vector<Window> windows = inParallel(store, parts, [&](const Store& connection, int part) {
+        const int from = count * part / parallelReaders;
+        const int to = count * (part + 1) / parallelReaders;
+        return Window(connection, calendar.addDays(day, to - count), to - from, calendar, now);
+    });
+
+    Window whole = std::move(windows.front());
+    for (Window& later : std::span(windows).subspan(1))
+        append(whole, std::move(later));
+    return whole;
 }
 
 bool counts(const Span& span, const TrackingRules& rules) {

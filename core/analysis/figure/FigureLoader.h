@@ -26,6 +26,9 @@ struct Window {
     // Reads the `count` days that end with the one starting at `day`, as they are at `now`.
     Window(const Store& store, Seconds day, int count, const Calendar& calendar, Seconds now);
 
+    // The same window sooner: its days are shared out among threads. Each opens the store anew, and so may throw.
+    static Window readInParallel(const Store& store, Seconds day, int count, const Calendar& calendar, Seconds now);
+
     // The day `back` days before the last one, with up to `keep` curves of history. Empty for a day outside the window.
     FigureSet figure(int back, int keep) const;
 

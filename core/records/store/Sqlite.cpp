@@ -16,6 +16,9 @@ void logFailure(sqlite3* db) {
         qCWarning(storeLog, "Tessary sqlite: %s", sqlite3_errmsg(db));
 }
 
+// SQLite counts its memory under one lock, for which all threads that read would queue.
+void stopCountingMemory() { [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
+
 } // namespace
 
 void Statement::Finalize::operator()(sqlite3_stmt* handle) const { sqlite3_finalize(handle); }
@@ -96,6 +99,8 @@ std::optional<std::string_view> Statement::bytes(int column) const {
 void Connection::Close::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
 
 Connection::Connection(const QString& path, Mode mode) {
+    stopCountingMemory();
+
     // Absolute, so that a folder named "file:…" is not taken for a URI.
     const QString file = QFileInfo(path).absoluteFilePath();
     QByteArray name = QFile::encodeName(file);

@@ -16,14 +16,10 @@ Detail::Item item(const QString& id, Seconds seconds, SiteTag tag = work, std::v
     return {.id = id, .name = id, .seconds = seconds, .tag = tag, .buckets = std::move(buckets)};
 }
 
-// "name" or "name: child child".
 QStringList described(std::span<const ItemRow> rows) {
     QStringList texts;
-    for (const ItemRow& row : rows) {
-        texts << row.name + (row.children.empty() ? "" : ":");
-        for (const Detail::Item* child : row.children)
-            texts.last() += u' ' + child->name;
-    }
+    for (const ItemRow& row : rows)
+        texts << row.name();
     return texts;
 }
 
@@ -31,7 +27,17 @@ struct List {
     explicit List(const Items& items, ListKind kind = ListKind::websites)
         : index(kind, {.apps = items, .sites = items, .phoneApps = items, .total = 7200, .hidden = 300}, berlin()) {}
 
-    QStringList finds(const QString& query) const { return described(index.rows(query)); }
+    // "name" or "name: child child".
+    QStringList finds(const QString& query) const {
+        QStringList texts;
+        for (const ItemRow& row : index.rows(query)) {
+            const auto children = index.children(row, query);
+            texts << row.name() + (children.empty() ? "" : ":");
+            for (const Detail::Item* child : children)
+                texts.last() += u' ' + child->name;
+        }
+        return texts;
+    }
 
     ItemIndex index;
     ItemRows rows = index.rows({});

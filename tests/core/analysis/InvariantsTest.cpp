@@ -142,6 +142,17 @@ TEST_P(GeneratedDays, LayersAddUpToTheirLevelAndLevelsToTheirTime) {
     }
 }
 
+TEST_P(GeneratedDays, AWindowReadInParallelIsTheSameWindow) {
+    for (const int days : {0, 1, count, 28}) {
+        const FigureLoader::Window plain(store, edge(count - 1), days, calendar, now);
+        const auto parallel = FigureLoader::Window::readInParallel(store, edge(count - 1), days, calendar, now);
+        EXPECT_EQ(parallel.edges, plain.edges) << days;
+        EXPECT_TRUE(parallel.perDay == plain.perDay && parallel.bodies == plain.bodies) << days;
+        for (int back = 0; back <= days; ++back)
+            EXPECT_TRUE(parallel.figure(back, days) == plain.figure(back, days)) << back << " of " << days;
+    }
+}
+
 TEST(AbsurdTimes, NeitherHangNorCrashAnyAnalysis) {
     const Seconds now = june(18, 15);
     const std::vector<Seconds> times{-INFINITY, -1e300, -1e13, 0, june(18, 9), 1e13, 1e19, 1e300, INFINITY};

@@ -2,10 +2,9 @@
 
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
 #include "core/analysis/Tally.h"
-#include "core/records/privacy/TrackingRules.h"
 #include "core/records/text/L.h"
 
-#include <QStringMatcher>
+#include <cstring>
 
 namespace {
 
@@ -26,8 +25,17 @@ bool isIncidental(const Detail::Item& app) {
     return app.seconds < shortestListedApp || app.name.trimmed().isEmpty() || systemDialogs.contains(app.id);
 }
 
-// The search field holds one line, so no match runs from the name into the id.
-QString searchTextOf(const QString& name, const QString& id) { return (name + u'\n' + id).toLower(); }
+// The search field holds one line, so no match runs from the name into the id, or on into the next text.
+QByteArray searchTextOf(const QString& name, const QString& id) {
+    return (name + u'\n' + id + u'\n').toLower().toUtf8();
+}
+
+QByteArray wantedBy(const QString& query) { return query.trimmed().toLower().toUtf8(); }
+
+// Several times as fast as Qt's searches when the text is long.
+bool holds(QByteArrayView text, const QByteArray& wanted) {
+    return memmem(text.data(), text.size(), wanted.data(), wanted.size()) != nullptr;
+}
 
 } // namespace
 
@@ -43,34 +51,42 @@ ItemIndex::ItemIndex(ListKind kind, const Detail& detail, const Calendar& calend
 
 ItemIndex::Entry ItemIndex::entryOf(Detail::Item item) {
     sortBySeconds(item.children);
-    Entry entry{.name = item.name == TrackingRules::hiddenName ? L("Hidden") : item.name};
-    entry.searchText = searchTextOf(entry.name, item.id);
-    for (const Detail::Item& child : item.children)
-        entry.childSearchTexts.append(searchTextOf(child.name, child.id));
+    Entry entry{.searchTexts = searchTextOf(ItemRow{&item}.name(), item.id)};
+    entry.ends.push_back(entry.searchTexts.size());
+    for (const Detail::Item& child : item.children) {
+        entry.searchTexts += searchTextOf(child.name, child.id);
+        entry.ends.push_back(entry.searchTexts.size());
+    }
     entry.item = std::move(item);
     return entry;
 }
 
-ItemRows ItemIndex::rows(const QString& query) const {
-    const QString wanted = query.trimmed().toLower();
-    const QStringMatcher matcher(wanted);
-    const auto matches = [&](const QString& text) { return wanted.isEmpty() || matcher.indexIn(text) >= 0; };
+QByteArrayView ItemIndex::Entry::searchText(std::size_t index) const {
+    return QByteArrayView(searchTexts).first(ends[index]).sliced(index == 0 ? 0 : ends[index - 1]);
+}
 
+ItemRows ItemIndex::rows(const QString& query) const {
+    const QByteArray wanted = wantedBy(query);
     ItemRows rows;
-    for (const auto& [item, name, searchText, childSearchTexts] : m_entries) {
-        if (m_kind == ListKind::apps && wanted.isEmpty() && isIncidental(item))
-            continue;
-        const bool whole = matches(searchText);
-        std::vector<const Detail::Item*> children;
-        children.reserve(item.children.size());
-        for (qsizetype i = 0; i < childSearchTexts.size(); ++i) {
-            if (whole || matches(childSearchTexts[i]))
-                children.push_back(&item.children[i]);
-        }
-        if (whole || !children.empty())
-            rows.push_back({.item = &item, .name = name, .seconds = item.seconds, .children = std::move(children)});
+    rows.reserve(m_entries.size());
+    for (const Entry& entry : m_entries) {
+        if (wanted.isEmpty() ? m_kind != ListKind::apps || !isIncidental(entry.item) : holds(entry.searchTexts, wanted))
+            rows.push_back({.item = &entry.item, .seconds = entry.item.seconds});
     }
     return rows;
+}
+
+std::vector<const Detail::Item*> ItemIndex::children(const ItemRow& row, const QString& query) const {
+    const QByteArray wanted = wantedBy(query);
+    const Entry& entry = *std::ranges::find(m_entries, row.item, [](const Entry& each) { return &each.item; });
+    const bool whole = holds(entry.searchText(0), wanted);
+
+    std::vector<const Detail::Item*> children;
+    for (std::size_t index = 0; index < entry.item.children.size(); ++index) {
+        if (whole || holds(entry.searchText(index + 1), wanted))
+            children.push_back(&entry.item.children[index]);
+    }
+    return children;
 }
 
 QString ItemIndex::caption(const ItemRows& rows, Seconds total) const {

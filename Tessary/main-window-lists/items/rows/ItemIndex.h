@@ -16,15 +16,19 @@ public:
 
     // What the search text finds, most time first. Without one, applications that nobody means to use are left out.
     ItemRows rows(const QString& query) const;
+    // The windows or pages of one of those rows that the same text leaves, most time first.
+    std::vector<const Detail::Item*> children(const ItemRow& row, const QString& query) const;
     // The line under the total of `rows`.
     QString caption(const ItemRows& rows, Seconds total) const;
 
 private:
     struct Entry {
         Detail::Item item;
-        QString name;
-        QString searchText;
-        QStringList childSearchTexts;
+        // The item's search text and then each child's, in one piece so that one scan tells whether any matches.
+        QByteArray searchTexts;
+        std::vector<qsizetype> ends;
+
+        QByteArrayView searchText(std::size_t index) const;
     };
 
     static Entry entryOf(Detail::Item item);

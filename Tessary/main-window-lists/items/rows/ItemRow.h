@@ -4,17 +4,16 @@
 
 enum class ListKind { apps, websites, devices };
 
-// One line of a list. It points into the ItemIndex that made it.
+// One line of a list. It points into the ItemIndex that made it and owns nothing, for every keystroke makes
+// thousands.
 struct ItemRow {
     const Detail::Item* item = nullptr;
-    // As shown.
-    QString name;
     // In the whole period or, once scoped, in the selected part of it.
     Seconds seconds = 0;
-    // The windows or pages that the search leaves, most time first.
-    std::vector<const Detail::Item*> children;
 
     const QString& id() const { return item->id; }
+    // As shown.
+    QString name() const;
     SiteTag tag() const { return item->tag; }
 };
 

@@ -33,7 +33,7 @@ View header(const Listing& list, const ItemRow& row) {
     return Row{{.spacing = 10},
                RowIcon(list.icon(row), 30),
                Column{{.spacing = 2},
-                      Text(row.name, name),
+                      Text(row.name(), name),
                       list.commands.offersTypePicker(row.id()) ? typePicker(list, row) : View()}};
 }
 
@@ -74,14 +74,15 @@ View childLine(const Listing& list, const Detail::Item& child) {
 }
 
 View children(const Listing& list, const ItemRow& row) {
-    if (row.children.empty())
+    const std::vector<const Detail::Item*> found = list.index->children(row, list.state.query);
+    if (found.empty())
         return {};
     const QString heading = list.kind() == ListKind::websites ? L("Pages") : L("Windows");
-    const auto beyond = std::ssize(row.children) - mostChildren;
+    const auto beyond = std::ssize(found) - mostChildren;
     return Column{
         {},
         Text(heading, {.size = 11, .weight = QFont::Medium, .color = list.ink.sub()}).padding({.bottom = 6}),
-        ForEach(atMost(mostChildren, row.children), [&](const Detail::Item* child) { return childLine(list, *child); }),
+        ForEach(atMost(mostChildren, found), [&](const Detail::Item* child) { return childLine(list, *child); }),
         beyond > 0 ? Text(L("%d more", beyond), {.size = 10.5, .color = list.ink.sub()}).padding({.top = 2}) : View()};
 }
 

@@ -124,7 +124,7 @@ struct Builder {
             Row{{.spacing = 10},
                 RowIcon(list.icon(row), 20),
                 Column{{.spacing = 2},
-                       Text(row.name, nameStyle),
+                       Text(row.name(), nameStyle),
                        Text(UseSentence::of(*row.item, list.clock()), {.size = 11, .color = ink.sub()})}};
         const View content = line(naming, list.chart(row, 20, list.clock().grid()), rowTime(row.seconds))
                                  .padding(overhang, 0)
