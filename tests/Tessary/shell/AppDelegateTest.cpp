@@ -47,7 +47,7 @@ TEST_F(Delegate, anApplicationHiddenFromItsRowIsNoLongerNamedByTheSampler) {
     store.insertSpan({.start = clock.now() - 3600, .end = clock.now() - 600, .bundleID = "a.Diary", .app = "Diary"});
     delegate.applicationDidFinishLaunching();
     delegate.openWindow(TelemetryEvent::WindowFrom::menu);
-    const Screen screen(*mainWindow(), mainWindow()->size());
+    const Screen screen(*findMainWindow(), findMainWindow()->size());
     screen.click("Apps");
     ASSERT_TRUE(screen.waitFor("1 app"));
     screen.click("Diary, ", Qt::RightButton);
