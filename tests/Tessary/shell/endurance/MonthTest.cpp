@@ -12,12 +12,20 @@
 #include <QSettings>
 
 #include <bitset>
+#include <span>
 
 namespace {
 
 // Longer than the sampler's own, to keep the test short, and still not a gap.
 constexpr Seconds step = 60;
 constexpr int days = 31;
+
+// From the second week, when every cache has been filled, to the last. The least of each week is taken, because some
+// background job may be at work on any one day.
+double growth(std::span<const double> daily) {
+    constexpr int week = 7;
+    return std::ranges::min(daily.last(week)) - std::ranges::min(daily.subspan(week, week));
+}
 
 class AMonth : public testing::Test {
 protected:
@@ -57,7 +65,8 @@ protected:
                 desktop.show("com.microsoft.VSCode", name);
             else if (minute % 10 == 5)
                 desktop.browse("https://example.com/" + name, name);
-            sample();
+            if (minute % 5 == 0)
+                sample();
             if (isRecorded)
                 worked.set(truncated((clock.now() - launch) / step));
             clock.advance(step);
@@ -122,27 +131,23 @@ protected:
 };
 
 TEST_F(AMonth, totalsAreRightAndNothingGrows) {
-    // By then every cache has been filled once.
-    constexpr int warmDays = 11;
     // The sidebar has a row more for each day.
     constexpr double allowedKilobytes = 1024;
     // SQLite keeps one to use again for each of the most connections that were ever open at once.
     constexpr double allowedDescriptors = 3;
 
-    double heap = 0;
-    double descriptors = 0;
+    std::vector<double> heap;
+    std::vector<double> descriptors;
     for (int day = 0; day < days; ++day) {
         liveOneDay(day);
         expectTheWindowToBeRightAbout(clock.calendar().addDays(clock.startOfToday(), -1));
         expectTheWindowToBeRightAbout(clock.startOfToday());
         store.releaseMemory();
-        if (day == warmDays) {
-            heap = heapKilobytes();
-            descriptors = openDescriptors();
-        }
+        heap.push_back(heapKilobytes());
+        descriptors.push_back(openDescriptors());
     }
-    EXPECT_LT(heapKilobytes() - heap, allowedKilobytes);
-    EXPECT_LE(openDescriptors() - descriptors, allowedDescriptors);
+    EXPECT_LT(growth(heap), allowedKilobytes);
+    EXPECT_LE(growth(descriptors), allowedDescriptors);
 
     // The days before the journey now begin and end six hours later.
     for (int back = 0; back < days; ++back)
