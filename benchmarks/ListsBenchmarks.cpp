@@ -3,6 +3,7 @@
 #include "Tessary/main-window-lists/items/ItemsPane.h"
 #include "benchmarks/support/Measures.h"
 #include "benchmarks/support/WindowSession.h"
+#include "core/analysis/Statistics.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -10,6 +11,8 @@
 namespace {
 
 using Tab = TodayModel::Tab;
+
+constexpr int turnsPerRound = 18;
 
 // Calls `open` from the day tab, for another month each time, and draws once the model `hasIt`.
 void opensMonths(benchmark::State& state, const std::function<void(TodayModel&, Seconds month)>& open,
@@ -66,7 +69,8 @@ std::vector<Span> manyPages(int sites) {
     return spans;
 }
 
-// Calls `use` with 0, 1, 2… on a month of `state.range()` sites with the first one picked, and draws after each.
+// On a month of `state.range()` sites with the first one picked: each round calls `use` with 0, 1, 2… and draws after
+// each.
 void usesLongList(benchmark::State& state, const std::function<void(WindowSession&, int)>& use) {
     const QTemporaryDir folder;
     if (!Store(folder.path()).insertSpans(manyPages(static_cast<int>(state.range()))))
@@ -80,21 +84,23 @@ void usesLongList(benchmark::State& state, const std::function<void(WindowSessio
     QTest::keyClick(session.window().findChild<ItemsPane*>(), Qt::Key_Down);
     WindowSession::draw();
 
-    double worst = 0;
-    for (int turn = 0; state.KeepRunning(); ++turn) {
-        const double spent = processorMilliseconds([&] {
-            use(session, turn);
-            WindowSession::draw();
-        });
-        worst = std::max(worst, spent);
+    // Each turn counts with its usual time, or the figure would be that of the machine's worst moment.
+    std::array<std::vector<double>, turnsPerRound> times;
+    for ([[maybe_unused]] const auto round : state) {
+        for (int turn = 0; turn < turnsPerRound; ++turn) {
+            times[turn].push_back(processorMilliseconds([&] {
+                use(session, turn);
+                WindowSession::draw();
+            }));
+        }
     }
-    state.counters["worst_ms"] = worst;
+    state.counters["worst_ms"] = std::ranges::max(Statistics::valuesOf(times, Statistics::upperMiddle));
 }
 
 // Types a text that at first matches everything, then takes it back.
 void listSearches(benchmark::State& state) {
     usesLongList(state, [](WindowSession& session, int turn) {
-        QTest::keyClick(session.window().findChild<QLineEdit*>(), "number 12\b\b\b\b\b\b\b\b\b"[turn % 18]);
+        QTest::keyClick(session.window().findChild<QLineEdit*>(), "number 12\b\b\b\b\b\b\b\b\b"[turn]);
     });
 }
 
@@ -110,8 +116,8 @@ void listMovesSelection(benchmark::State& state) {
 
 BENCHMARK(listOpensMonth)->Apply(StoredYears::oneAndFive)->UseRealTime()->Iterations(6);
 BENCHMARK(monthTabOpens)->Apply(StoredYears::oneAndFive)->UseRealTime()->Iterations(6);
-BENCHMARK(listSearches)->ArgName("sites")->Arg(5000)->Arg(1)->Iterations(54);
-BENCHMARK(listScrolls)->ArgName("sites")->Arg(5000)->Arg(1)->Iterations(100);
-BENCHMARK(listMovesSelection)->ArgName("sites")->Arg(5000)->Iterations(50);
+BENCHMARK(listSearches)->ArgName("sites")->Arg(5000)->Arg(1)->Iterations(5);
+BENCHMARK(listScrolls)->ArgName("sites")->Arg(5000)->Arg(1)->Iterations(5);
+BENCHMARK(listMovesSelection)->ArgName("sites")->Arg(5000)->Iterations(5);
 
 } // namespace

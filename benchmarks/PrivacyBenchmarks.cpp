@@ -20,7 +20,7 @@ QString mostUsed(const Store& store, const std::string& column) {
 // The application on a copy of the stored years, on a Monday morning, when the launch also writes both notifications.
 class Run {
 public:
-    explicit Run(const benchmark::State& state) : m_copy(static_cast<int>(state.range())) {
+    explicit Run(const benchmark::State& state) : m_copy(state) {
         // Each sample that finds the database busy would say so.
         QLoggingCategory::setFilterRules(u"velmora.store=false"_s);
         m_settings.setValue("onboardingVersion", 1);

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::chrono::milliseconds timeToDraw(40);
+
 // Qt's thread priorities do nothing under Linux's ordinary scheduler, but there each thread has a niceness of its own.
 void giveWayToOtherThreads() {
     constexpr int extraNiceness = 5;
@@ -16,7 +18,10 @@ void giveWayToOtherThreads() {
 
 } // namespace
 
-Loader::Loader(QString directory) : m_directory(std::move(directory)) {}
+Loader::Loader(QString directory) : m_directory(std::move(directory)) {
+    m_drawn.setSingleShot(true);
+    m_drawn.callOnTimeout(this, &Loader::runPostponed);
+}
 
 void Loader::submit(Request request) {
     if (synchronous) {
@@ -35,10 +40,30 @@ void Loader::submit(Request request) {
 void Loader::start(Request request) {
     const Key key = request.key;
     const Ticket ticket = ++m_tickets;
-    m_slots[key] = {.signature = request.signature, .ticket = ticket, .again = std::nullopt};
+    m_slots[key] = {.signature = request.signature, .priority = request.priority, .ticket = ticket};
+    m_crews[key].newest = ticket;
 
+    // Being nice is not enough: the threads share heaps, and one that is held up with a heap's lock holds up the rest.
+    if (request.priority == Priority::later && isScreenWaiting())
+        m_postponed.insert_or_assign(key, std::pair(std::move(request), ticket));
+    else
+        run(std::move(request), ticket);
+}
+
+bool Loader::isScreenWaiting() const {
+    return std::ranges::any_of(m_slots, [](const auto& slot) { return slot.second.priority == Priority::onScreen; });
+}
+
+void Loader::runPostponed() {
+    if (isScreenWaiting())
+        return;
+    for (auto& [key, postponed] : std::exchange(m_postponed, {}))
+        run(std::move(postponed.first), postponed.second);
+}
+
+void Loader::run(Request request, Ticket ticket) {
+    const Key key = request.key;
     Crew& crew = m_crews[key];
-    crew.newest = ticket;
     Crew::Member& member = *std::ranges::min_element(crew.members, {}, &Crew::Member::jobs);
     ++member.jobs;
     member.worker.run(
@@ -67,6 +92,8 @@ void Loader::finish(Key key, Ticket ticket, const Apply& apply) {
     // Applying may have led to a newer request, which the rerun must not replace.
     if (again && !m_slots.contains(key))
         start(std::move(*again));
+    if (!m_postponed.empty())
+        m_drawn.start(timeToDraw);
     if (!busy())
         emit settled();
 }

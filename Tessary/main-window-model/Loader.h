@@ -2,7 +2,7 @@
 
 #include "core/records/base/Worker.h"
 
-#include <QObject>
+#include <QTimer>
 
 #include <array>
 #include <map>
@@ -18,6 +18,7 @@ class Loader : public QObject {
 
 public:
     enum class Key { figure, year, recent, days, detail, habits, findings, month, monthTypes, focus };
+    // A `later` load does not begin while those `onScreen` are read and drawn.
     enum class Priority { onScreen, later };
 
     // While set, every load has been applied by the time `once` returns.
@@ -56,6 +57,7 @@ private:
     // The load in flight for one key.
     struct Slot {
         QString signature;
+        Priority priority = Priority::onScreen;
         Ticket ticket = 0;
         std::optional<Request> again;
     };
@@ -74,11 +76,16 @@ private:
 
     void submit(Request request);
     void start(Request request);
+    void run(Request request, Ticket ticket);
+    bool isScreenWaiting() const;
+    void runPostponed();
     void finish(Key key, Ticket ticket, const Apply& apply);
     Apply read(const Request& request) const;
 
     const QString m_directory;
     Ticket m_tickets = 0;
     std::map<Key, Slot> m_slots;
+    std::map<Key, std::pair<Request, Ticket>> m_postponed;
+    QTimer m_drawn;
     std::map<Key, Crew> m_crews;
 };

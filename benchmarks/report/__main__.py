@@ -3,7 +3,6 @@
 import re
 import sys
 import time
-import traceback
 
 from figures import SECTIONS, YEARS
 
@@ -23,8 +22,8 @@ def row(figure):
     """The cells that follow the title, the last of them the verdict."""
     try:
         cells = [cell(figure, years) if years in figure.years else "" for years in YEARS]
-    except Exception:
-        traceback.print_exc()
+    except Exception as error:
+        print(f"{type(error).__name__}: {error}", file=sys.stderr)
         return ["", "", "", "FAILED"]
     if figure.limit is None:
         return [*cells, "", ""]

@@ -36,9 +36,10 @@ private:
 
 struct LoaderTest : testing::Test {
     // A load that does nothing but give its name.
-    void request(Key key, const QString& signature, const std::string& name, Gate* holdUp = nullptr) {
+    void request(Key key, const QString& signature, const std::string& name, Gate* holdUp = nullptr,
+                 Loader::Priority priority = Loader::Priority::onScreen) {
         loader->once(
-            key, signature, Loader::Priority::onScreen,
+            key, signature, priority,
             [this, name, holdUp](const Store&) {
                 if (holdUp)
                     holdUp->pass();
@@ -102,6 +103,20 @@ TEST_F(LoaderTest, KeysNeitherFoldNorWaitForEachOther) {
     settle();
 
     EXPECT_THAT(applied, ElementsAre("findings", "habits"));
+}
+
+TEST_F(LoaderTest, WhatIsForLaterBeginsOnceTheScreenIsServedAndOnlyInItsNewestForm) {
+    request(Key::figure, "a", "figure", &gate);
+    request(Key::year, "a", "replaced", nullptr, Loader::Priority::later);
+    request(Key::year, "b", "year", nullptr, Loader::Priority::later);
+    request(Key::year, "b", "rerun", nullptr, Loader::Priority::later);
+    request(Key::detail, "a", "detail");
+    EXPECT_TRUE(eventually([&] { return !applied.empty(); }));
+    gate.open();
+    settle();
+
+    EXPECT_THAT(read.get(), ElementsAre("detail", "figure", "year", "rerun"));
+    EXPECT_EQ(applied, read.get());
 }
 
 TEST_F(LoaderTest, AReplacedLoadIsDroppedWithItsRerunWhenItEndsLast) {
@@ -168,7 +183,7 @@ TEST_F(LoaderTest, QuittingWaitsForTheReadAndAppliesNothing) {
     std::promise<void> begun;
     std::atomic<bool> ended = false;
     loader->once(
-        Key::days, "a", Loader::Priority::later,
+        Key::days, "a", Loader::Priority::onScreen,
         [&](const Store& reading) {
             begun.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
