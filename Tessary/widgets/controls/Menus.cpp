@@ -2,6 +2,8 @@
 
 #include "Tessary/widgets/view/ViewHost.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +17,15 @@ constexpr int widestTitle = 560;
 QString asMenuText(const QMenu& menu, QString title) {
     title.replace(u'\t', u' ').replace(u'\n', u' ');
     return menu.fontMetrics().elidedText(title, Qt::ElideMiddle, widestTitle).replace(u'&', u"&&"_s);
+}
+
+// An open menu has the pointer to itself, and afterwards Qt does not tell the button under it that the pointer has
+// left.
+void endHover(QWidget& owner) {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&owner, &leave);
+    for (QAbstractButton* button : owner.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        QCoreApplication::sendEvent(button, &leave);
 }
 
 } // namespace
@@ -44,6 +55,7 @@ void popUpMenu(QWidget& owner, const QPoint& globalPosition, const MenuBuilder& 
         return;
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(menu, &QMenu::aboutToHide, &owner, [&owner] { endHover(owner); });
     QObject::connect(menu, &QMenu::triggered, &owner, [&owner] { ViewHost::perform(owner, {}); });
     // Beside the window's right edge it opens leftwards, as far as the window has room.
     const QWidget* window = owner.window();

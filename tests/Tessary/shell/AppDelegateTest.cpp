@@ -67,6 +67,15 @@ TEST_F(Delegate, anApplicationHiddenFromItsRowIsNoLongerNamedByTheSampler) {
               (Span{.start = since.back().start, .end = since.back().end, .app = TrackingRules::hiddenName}));
 }
 
+TEST_F(Delegate, theKeyThatTheMenuShowsForTheSettingsWorksInTheWindow) {
+    delegate.applicationDidFinishLaunching();
+    delegate.openWindow(TelemetryEvent::WindowFrom::menu);
+    Screen(*findMainWindow(), findMainWindow()->size()).press(Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_TRUE(std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+        return window->isVisible() && window->windowTitle() == "Velmora Settings";
+    }));
+}
+
 TEST_F(Delegate, aClickOnTheWeeklyLetterShowsTheApplicationsOfThatWeek) {
     store.insertSpan({.start = berlinTime(2025, 10, 21, 9),
                       .end = berlinTime(2025, 10, 21, 12),
