@@ -21,7 +21,7 @@ void doWithoutDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
-    Process::shareHeapsBetweenThreads();
+    Process::limitHeaps();
     const CommandLine arguments(argc, argv);
     const Switch* selfTest = Switch::find(arguments);
     if (selfTest) {

@@ -11,6 +11,7 @@ namespace {
 constexpr Seconds samplePeriod = 5;
 constexpr int samplesPerMinute = 12;
 constexpr int minutesPerDay = 24 * 60;
+constexpr int minutesPerTurn = 30;
 constexpr int daysPerWeek = 7;
 
 // Round the clock, with a window or a page never seen before every minute.
@@ -27,7 +28,9 @@ void liveOneDay(AppDelegate& delegate, FakeDesktop& desktop, FakeClock& clock) {
             emit desktop.windows.activated();
         }
         delegate.tick();
-        QCoreApplication::processEvents();
+        // Each turn saves the settings and waits for the disk.
+        if (minute % minutesPerTurn == 0)
+            QCoreApplication::processEvents();
     }
 }
 

@@ -111,8 +111,11 @@ void windowReopens(benchmark::State& state) {
         session.window().close();
         WindowSession::draw();
     };
-    for (int warmUp = 0; warmUp < 5; ++warmUp)
+    // With the slow loads as well, which an opening repeats only after ten minutes or a change.
+    for (int warmUp = 0; warmUp < 5; ++warmUp) {
+        session.model().reload(true);
         openAndClose();
+    }
     const double before = memoryMegabytes("VmRSS");
     for ([[maybe_unused]] const auto iteration : state)
         openAndClose();

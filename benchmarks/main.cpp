@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-    Process::shareHeapsBetweenThreads();
+    Process::limitHeaps();
     const Sandbox sandbox;
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -43,7 +43,7 @@ void Loader::start(Request request) {
     m_slots[key] = {.signature = request.signature, .priority = request.priority, .ticket = ticket};
     m_crews[key].newest = ticket;
 
-    // Being nice is not enough: the threads share heaps, and one that is held up with a heap's lock holds up the rest.
+    // Being nice is not enough: the threads share locks, and one that is held up with a lock holds up the rest.
     if (request.priority == Priority::later && isScreenWaiting())
         m_postponed.insert_or_assign(key, std::pair(std::move(request), ticket));
     else

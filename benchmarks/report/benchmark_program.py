@@ -4,9 +4,17 @@ import functools
 import json
 import os
 import subprocess
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 BUILD = Path(os.environ["VELMORA"]).parent
+YEARS = (1, 5)
+
+
+def side_by_side(work):
+    """What `work` gives for each number of years."""
+    with ThreadPoolExecutor() as pool:
+        return dict(zip(YEARS, pool.map(work, YEARS)))
 
 
 @functools.cache
@@ -28,6 +36,11 @@ def on_years(name, field="ms"):
     return lambda years: runs(f"{name}/years:{years}")[0][field]
 
 
+def untimed(name, field):
+    """The same where time does not matter, so that both runs may share the machine."""
+    return lambda years: side_by_side(on_years(name, field))[years]
+
+
 def slowest(name, field):
-    """The same of a benchmark that brings its own records: the most over all its arguments."""
+    """Of a benchmark that brings its own records: the most over all its arguments."""
     return lambda _: max(run[field] for run in runs(name))

@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from benchmark_program import on_years, slowest
-from real_program import HURRIED_SAMPLES, YEARS, background, launch, self_test
+from benchmark_program import YEARS, on_years, slowest, untimed
+from real_program import HURRIED_SAMPLES, background, launch, self_test
 
 
 @dataclass
@@ -119,8 +119,8 @@ SECTIONS = {
         Figure("anonymous memory", background("anonymous_MB"), 15, " MB"),
         Figure("resident memory", background("resident_MB"), 50, " MB"),
         Figure(f"growth over {HURRIED_SAMPLES:,} samples", background("growth_kB"), BACKGROUND_NOISE_KB, " kB"),
-        Figure("heap growth over a simulated week", on_years("weekInTheBackground", "heap_growth_kB"),
+        Figure("heap growth over a simulated week", untimed("weekInTheBackground", "heap_growth_kB"),
                BACKGROUND_NOISE_KB, " kB"),
-        Figure("descriptors added in that week", on_years("weekInTheBackground", "descriptor_growth"), 0, ""),
+        Figure("descriptors added in that week", untimed("weekInTheBackground", "descriptor_growth"), 0, ""),
     ],
 }

@@ -8,16 +8,14 @@ import subprocess
 import sys
 import tempfile
 import time
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tests/end-to-end"))
 
-from benchmark_program import BUILD
+from benchmark_program import BUILD, side_by_side
 from harness import (SAMPLE_PERIOD, Chromium, Logind, Session, StatusNotifierHost, Velmora, X11Screen,
                      start_accessibility_bus, wait_for)
 
-YEARS = (1, 5)
 # A whole minute, so that the work of the minute's tick is shared out among the samples too.
 MEASURED_SECONDS = 60
 HURRIED_SAMPLES = 2000
@@ -32,11 +30,6 @@ def cpu_milliseconds(pid):
     """Of all its threads, those that have ended included."""
     process_cpu_clock = (~pid << 3) | 2
     return time.clock_gettime(process_cpu_clock) * 1000
-
-
-def side_by_side(work):
-    with ThreadPoolExecutor() as pool:
-        return dict(zip(YEARS, pool.map(work, YEARS)))
 
 
 @functools.cache

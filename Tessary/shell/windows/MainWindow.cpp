@@ -3,6 +3,7 @@
 #include "Tessary/looks/SkinStore.h"
 #include "Tessary/shell/windows/Windows.h"
 #include "Tessary/widgets/style/Scheme.h"
+#include "platform/process/Process.h"
 
 #include <QEvent>
 #include <QSettings>
@@ -15,6 +16,7 @@ namespace {
 constexpr auto frameKey = "TessaryMain";
 constexpr QSize firstSize(1180, 780);
 constexpr QSize smallestSize(900, 620);
+constexpr std::chrono::seconds calmAfter(2);
 
 } // namespace
 
@@ -30,6 +32,10 @@ MainWindow::MainWindow(Store& store, QSettings& settings, const Clock& clock, Ma
         Windows::center(*this);
     applyAppearance();
     new QShortcut(Qt::CTRL | Qt::Key_W, this, this, &QWidget::close);
+    // Loading needs far more memory than its results.
+    m_calm.setSingleShot(true);
+    m_calm.callOnTimeout(Process::returnFreeMemory);
+    connect(&m_model, &TodayModel::settled, this, [this] { m_calm.start(calmAfter); });
     // The look picker's thumbnails show the person's own day.
     connect(&m_model, &TodayModel::figureChanged, this, [this] {
         if (m_model.figure())

@@ -34,6 +34,7 @@ private:
     QSettings& m_settings;
     MakeView m_makeView;
     TodayModel m_model;
+    QTimer m_calm;
     QWidget* m_view = nullptr;
     bool m_wasOpened = false;
 };
