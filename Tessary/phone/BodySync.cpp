@@ -70,14 +70,14 @@ std::vector<DaySummary> recentIn(const QString& folder, const SummarySync::Optio
 
 BodySync::BodySync(Services services)
     : m_services(std::move(services)), m_quickUntil(m_services.clock.now() + quickWindow) {
-    if (!m_services.cloud.usable()) {
-        qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off");
-        return;
-    }
-    openFromCache();
-    m_timer.callOnTimeout(this, &BodySync::tick);
-    m_timer.start(tickInterval);
-    look();
+    // The folder may be on a network mount that does not answer.
+    m_lookups.run([this] { return m_services.cloud.usable(); },
+                  [this](bool usable) {
+                      if (usable)
+                          start();
+                      else
+                          qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off");
+                  });
 }
 
 BodySync::~BodySync() {
@@ -97,6 +97,13 @@ void BodySync::tick() {
     // A clock that was set back must not hold the next look-up until it has caught up.
     if (std::abs(now - m_checked) > (quick ? quickLookInterval : lookInterval))
         look();
+}
+
+void BodySync::start() {
+    openFromCache();
+    m_timer.callOnTimeout(this, &BodySync::tick);
+    m_timer.start(tickInterval);
+    look();
 }
 
 void BodySync::openFromCache() {

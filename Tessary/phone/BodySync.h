@@ -32,7 +32,7 @@ public:
     // Set at launch; there is none in a self-test.
     static inline BodySync* shared = nullptr;
 
-    // Starts the link, unless the cloud cannot be used.
+    // Returns at once, and starts the link when the cloud has proved usable.
     explicit BodySync(Services services);
     ~BodySync() override;
 
@@ -49,6 +49,7 @@ public:
     DeviceLink::Host* host() const { return m_host; }
 
 private:
+    void start();
     void openFromCache();
     void open(const DeviceLink::Key& key);
     void close();

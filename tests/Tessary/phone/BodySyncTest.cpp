@@ -27,17 +27,21 @@ using DeviceLink::Key; // Not the matcher.
 using enum TelemetryEvent::SyncResult;
 using SyncError = TelemetryEvent::SyncError;
 
-// Counts the look-ups that are over, and can be switched off.
+// Counts the look-ups that are over, and can be switched off or made to hang.
 struct WatchedCloud : CloudFolder {
     using CloudFolder::CloudFolder;
 
-    bool usable() const override { return reachable && CloudFolder::usable(); }
+    bool usable() const override {
+        hangs.wait(true);
+        return reachable && CloudFolder::usable();
+    }
     CloudRecord record(const QString& name) const override {
         const auto count = qScopeGuard([this] { ++lookups; });
         return CloudFolder::record(name);
     }
 
     std::atomic<bool> reachable = true;
+    std::atomic<bool> hangs = false;
     mutable std::atomic<int> lookups = 0;
 };
 
@@ -45,15 +49,21 @@ class Receiver : public Test {
 protected:
     Receiver() { QDir(folder()).removeRecursively(); }
 
-    void launch() {
+    void beginLaunch() {
         receiver.emplace(BodySync::Services{store, settings, clock, cloud, network, Telemetry::shared(),
                                             [] { return Skin(Skin::sea); }});
         receiver->onChange = [this] { ++reloads; };
     }
 
+    void launch() {
+        beginLaunch();
+        ASSERT_TRUE(eventually([&] { return cloud.lookups > 0 || !log.all().isEmpty(); }));
+    }
+
     void launchWithKey() {
         key = makeKey(cloud);
-        launch();
+        beginLaunch();
+        ASSERT_TRUE(listensWith(key));
     }
 
     // As the phone does it, on a computer that has not seen the key yet.
@@ -200,6 +210,15 @@ TEST_F(Receiver, LooksOftenOnlyWhileAPhoneIsExpected) {
     deliver({});
     EXPECT_EQ(receiver->host()->port(), port) << "the same key keeps its listener";
     EXPECT_EQ(cloud.lookups, 29);
+}
+
+TEST_F(Receiver, ACloudThatHangsDoesNotHoldTheLaunch) {
+    cache(key);
+    cloud.hangs = true;
+    beginLaunch();
+    cloud.hangs = false;
+    cloud.hangs.notify_all();
+    EXPECT_TRUE(listensWith(key));
 }
 
 TEST_F(Receiver, StaysOffWithoutACloud) {
