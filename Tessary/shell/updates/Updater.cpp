@@ -44,9 +44,14 @@ bool isOpenTitledWindow(const QWidget* window) {
 } // namespace
 
 Updater::Updater(const Services& services, const QString& version)
-    : m_windows(services.windows), m_controller(services.packages, services.settings, services.clock) {
+    : m_windows(services.windows), m_preferences(services.settings),
+      m_controller(services.packages, services.settings, services.clock) {
     connect(&m_controller, &UpdateController::foundUpdate, this, [] { reportCheck(UpdateResult::found); });
-    connect(&m_controller, &UpdateController::foundNoUpdate, this, [] { reportCheck(UpdateResult::none); });
+    connect(&m_controller, &UpdateController::foundNoUpdate, this, [this] {
+        reportCheck(UpdateResult::none);
+        // A download that was waiting has been installed by the package manager, or withdrawn.
+        takeInstall();
+    });
     connect(&m_controller, &UpdateController::failed, this, reportFailure);
     connect(&m_controller, &UpdateController::needsAttention, this, [this](const QString& next) { m_pending = next; });
     connect(&m_controller, &UpdateController::downloaded, this, &Updater::ready);
@@ -61,7 +66,7 @@ Updater::Updater(const Services& services, const QString& version)
 
 void Updater::installPending() {
     if (m_install && !m_controller.isBusy())
-        runInstall(Mode::interactive);
+        takeInstall()(Mode::interactive);
     else
         m_controller.checkForUpdates();
 }
@@ -69,8 +74,9 @@ void Updater::installPending() {
 void Updater::installIfAway() {
     if (!m_install || m_controller.isBusy() || std::ranges::any_of(QApplication::topLevelWidgets(), isOpenTitledWindow))
         return;
-    if (m_windows.idleSeconds() >= awayAfter)
-        runInstall(Mode::unattended);
+    // The switch may have been turned off since the download, which then waits in the menu.
+    if (m_preferences.autoUpdate() && m_windows.idleSeconds() >= awayAfter)
+        takeInstall()(Mode::unattended);
 }
 
 void Updater::ready(const QString& version, const UpdateController::Install& install) {
@@ -79,7 +85,7 @@ void Updater::ready(const QString& version, const UpdateController::Install& ins
     m_timer.start(awayTestInterval);
 }
 
-void Updater::runInstall(Mode mode) {
+UpdateController::Install Updater::takeInstall() {
     m_timer.stop();
-    std::exchange(m_install, {})(mode);
+    return std::exchange(m_install, {});
 }

@@ -34,9 +34,10 @@ public:
 
 private:
     void ready(const QString& version, const UpdateController::Install& install);
-    void runInstall(UpdateController::Mode mode);
+    UpdateController::Install takeInstall();
 
     WindowSystem& m_windows;
+    const UpdatePreferences m_preferences;
     UpdateController m_controller;
     OptionalText m_pending;
     UpdateController::Install m_install;

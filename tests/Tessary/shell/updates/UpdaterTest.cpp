@@ -124,6 +124,19 @@ TEST_F(UpdaterTest, theMenuEntryInstallsAWaitingDownloadAtOnce) {
     EXPECT_EQ(relaunches, 1);
 }
 
+TEST_F(UpdaterTest, aWaitingDownloadObeysTheSwitchAndGoesOnceItIsNoLongerOffered) {
+    runScheduleAfter(0);
+    desktop.windows.idle = day;
+    UpdatePreferences(settings).setAutoUpdate(false);
+    updater.installIfAway();
+    EXPECT_FALSE(updater.controller().isBusy());
+    EXPECT_EQ(updater.pending(), "1.1");
+
+    daemon.updates.clear();
+    EXPECT_THAT(checkByHand(), HasSubstr("up to date"));
+    EXPECT_EQ(updater.pending(), std::nullopt);
+}
+
 TEST_F(UpdaterTest, aReminderOpensTheCheckAndEndsWithItsCycle) {
     settings.setValue("automaticUpdateDownloads", false);
     runScheduleAfter(0);
