@@ -85,7 +85,7 @@ void Pressable::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
     m_stage.paint(painter, event->rect());
-    if (hasFocus() && m_focusVisible) {
+    if (showsFocus()) {
         const Color ring = m_options.isDefault ? Color::primary : Color::accent;
         strokeRounded(painter, rect(), m_options.cornerRadius, ring.in(Scheme::of(*this)), 2);
     }

@@ -14,6 +14,8 @@ public:
 
     void configure(PlainButton::Content content, Action action, const PlainButtonOptions& options);
     const PlainButtonOptions& options() const { return m_options; }
+    // The person has come here with the Tab key.
+    bool showsFocus() const { return hasFocus() && m_focusVisible; }
 
 protected:
     bool event(QEvent* event) override;

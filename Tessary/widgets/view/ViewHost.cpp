@@ -1,5 +1,6 @@
 #include "Tessary/widgets/view/ViewHost.h"
 
+#include "Tessary/widgets/controls/Pressable.h"
 #include "Tessary/widgets/layout/ScrollArea.h"
 
 #include <QEvent>
@@ -116,6 +117,14 @@ bool ViewHost::event(QEvent* event) {
 }
 
 bool ViewHost::focusNextPrevChild(bool next) {
+    // Qt also tabs on when the focused widget is hidden. That must light up no button for somebody who uses the mouse.
+    if (QWidget* focused = window()->focusWidget(); focused && !focused->isVisible()) {
+        const auto* button = dynamic_cast<Pressable*>(focused);
+        if (!button || !button->showsFocus()) {
+            focused->clearFocus();
+            return true;
+        }
+    }
     // Qt's tab order is the order of creation, which after a few refreshes is not the order on screen.
     if (!hostAround(parentWidget())) {
         QWidgetList order;

@@ -77,6 +77,25 @@ TEST(Controls, TabFollowsTheScreenAndReturnPressesTheFocusedOrTheDefaultButton) 
     EXPECT_EQ(pressed, QStringList({"Done", "Late"}));
 }
 
+TEST(Controls, AButtonThatGoesAwayPassesTheFocusOnOnlyForTheKeyboard) {
+    QStringList pressed;
+    ViewHost host([&] {
+        const auto once = [&](const QString& title) {
+            return pressed.contains(title) ? View() : Button(title, [&, title] { pressed << title; }).id(title);
+        };
+        return Row{
+            {}, once("A"), once("B"), once("C"), Button("Done", [&] { pressed << "Done"; }, {.isDefault = true})};
+    });
+    const Screen screen(host, {300, 100});
+
+    screen.click("A");
+    screen.press(Qt::Key_Return);
+    screen.press(Qt::Key_Tab);
+    screen.press(Qt::Key_Return);
+    screen.press(Qt::Key_Return);
+    EXPECT_EQ(pressed, QStringList({"A", "Done", "B", "C"}));
+}
+
 TEST(Controls, HoverStateSurvivesARefreshAndEndsWhenThePointerLeaves) {
     ViewHost host([] {
         return Local<int>([](const Binding<int>& x) {
