@@ -5,7 +5,7 @@ import re
 import time
 from datetime import datetime
 
-from harness import Scenario, StatusNotifierHost, wait_for
+from harness import Scenario, SettingsPortal, StatusNotifierHost, wait_for
 
 
 class Settings(Scenario):
@@ -53,6 +53,13 @@ class Settings(Scenario):
         wait_for(lambda: not self.velmora.has_on_disk("plan"), "the deletion")
         self.velmora.wait_for_span(after=asked)
         self.assertGreaterEqual(min(span["start"] for span in self.velmora.spans()), asked)
+
+    def test_the_window_follows_the_desktop_into_the_dark_and_back(self):
+        portal = SettingsPortal(self.session, SettingsPortal.DARK)
+        self.open_settings("general")
+        wait_for(lambda: self.screen.is_dark("Velmora Settings"), "a dark window")
+        portal.change(SettingsPortal.NO_PREFERENCE)
+        wait_for(lambda: not self.screen.is_dark("Velmora Settings"), "a light window")
 
     def test_reopening_comes_back_in_the_chosen_language(self):
         self.open_settings("general")

@@ -14,7 +14,7 @@ Everything but `X11Screen` works under any display server that puts its address 
 from .browser import Chromium
 from .disk import SmallDisk, enter_own_mounts
 from .scenario import Scenario
-from .services import AnalyticsService, Dunst, Logind, StatusNotifierHost, start_accessibility_bus
+from .services import AnalyticsService, Dunst, Logind, SettingsPortal, StatusNotifierHost, start_accessibility_bus
 from .session import Session, wait_for
 from .velmora import SAMPLE_PERIOD, Velmora
 from .wayland import GnomeShell, KWin, Sway

@@ -79,6 +79,22 @@ class StatusNotifierHost:
         return self.bus.get_object(calls[-1][1][0], path, introspect=False)
 
 
+class SettingsPortal:
+    NAME = "org.freedesktop.portal.Desktop"
+    PATH = "/org/freedesktop/portal/desktop"
+    SETTINGS = "org.freedesktop.portal.Settings"
+    NO_PREFERENCE, DARK = 0, 1
+
+    def __init__(self, session, scheme):
+        start_mock(session, session.bus, self.NAME, self.NAME, self.PATH, self.SETTINGS)
+        self.portal = dbus.Interface(session.bus.get_object(self.NAME, self.PATH), MOCK)
+        self.portal.AddMethod(self.SETTINGS, "Read", "ss", "v", f"ret = dbus.UInt32({scheme}, variant_level=2)")
+
+    def change(self, scheme):
+        self.portal.EmitSignal(self.SETTINGS, "SettingChanged", "ssv",
+                               ["org.freedesktop.appearance", "color-scheme", dbus.UInt32(scheme)])
+
+
 class Dunst:
     def __init__(self, session):
         self.session = session

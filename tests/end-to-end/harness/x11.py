@@ -1,6 +1,7 @@
 """An X server with a window manager, and a person's hands."""
 
 import os
+import subprocess
 
 from .session import wait_for
 
@@ -38,6 +39,11 @@ class X11Screen:
         window = self.find(title)
         self.session.run("wmctrl", "-i", "-c", window)
         wait_for(lambda: window not in self.windows(), f"{title!r} to close")
+
+    def is_dark(self, title):
+        """Judges by the window's last pixel."""
+        dump = subprocess.run(["xwd", "-silent", "-id", self.find(title)], env=self.session.env, capture_output=True)
+        return dump.stdout[-2] < 128
 
     def open_terminal(self, title):
         terminal = self.session.spawn("xterm", "-T", title, "-e", "cat")
