@@ -32,7 +32,7 @@ class WindowSystem : public QObject {
     Q_OBJECT
 
 public:
-    enum class Setup { done, needsNewLogin, unsupported };
+    enum class Setup { done, needsNewLogin, extensionsOff, unsupported };
 
     // Whether the front window can be named. Never prompts, and is cheap enough to poll.
     virtual bool isTrusted() = 0;

@@ -315,7 +315,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Apps, Websites, Seiten sowie Schlaf- und Herzdaten auf diesem Computer werden unwiderruflich gelöscht. Deine Einstellungen bleiben erhalten, ebenso die Daten in Apple Health auf deinem iPhone.</translation>
+      <translation>Apps, Websites, Seiten sowie Schlaf- und Herzdaten auf diesem Computer werden unwiderruflich gelöscht. Deine Einstellungen bleiben erhalten, außer selbst gewählten Kategorien und Websites mit „Nur Zeit speichern“. Die Daten in Apple Health auf deinem iPhone bleiben unberührt.</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -859,7 +859,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>Neue Versionen werden im Hintergrund geladen und installiert, während du nicht am Computer bist.</translation>
+      <translation>Neue Versionen werden im Hintergrund geladen und installiert, während du nicht am Computer bist. Ist dafür ein Passwort nötig, warten sie im Velmora-Menü.</translation>
     </message>
     <message>
       <source>News</source>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
       <source>Privacy Policy</source>
-      <translation>Datenschutz</translation>
+      <translation>Datenschutzerklärung</translation>
     </message>
     <message>
       <source>Private browsing</source>
@@ -1639,6 +1639,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmora ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora braucht eine kleine GNOME-Erweiterung, aber alle Erweiterungen sind ausgeschaltet. Schalte sie in der App „Erweiterungen“ ein und versuche es noch einmal.</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

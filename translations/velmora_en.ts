@@ -315,7 +315,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Apps, websites, pages and the sleep and heart data on this computer go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</translation>
+      <translation>Apps, websites, pages and the sleep and heart data on this computer go away and can't be brought back. Your settings stay, except the types you set and the sites you marked Keep Time Only. Data in Apple Health on your iPhone is not touched.</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -859,7 +859,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>New versions download in the background and install while you are away from your computer.</translation>
+      <translation>New versions download in the background and install while you are away from your computer. If that takes a password, they wait in Velmora's menu.</translation>
     </message>
     <message>
       <source>News</source>
@@ -1229,9 +1229,12 @@
       <source>Same days, same numbers, six ways to draw them. You can change it any time in Settings.</source>
       <translation>Same days, same numbers, six ways to draw them. You can change it any time in Settings.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>Saved %@ records.</source>
-      <translation>Saved %@ records.</translation>
+      <translation>
+        <numerusform>Saved %@ record.</numerusform>
+        <numerusform>Saved %@ records.</numerusform>
+      </translation>
     </message>
     <message>
       <source>Screens %@</source>
@@ -1331,7 +1334,7 @@
     </message>
     <message>
       <source>Sleep, heart rate, steps and workouts from Apple Health, a year back. Velmora on your iPhone sends them straight to this Mac over your Wi-Fi.</source>
-      <translation>Sleep, heart rate, steps and workouts from Apple Health, a year back. Velmora on your iPhone sends them straight to this computer over your Wi-Fi.</translation>
+      <translation>Sleep, heart rate, steps and workouts from Apple Health, a year back. Velmora on your iPhone sends them over your Wi-Fi, straight to this computer.</translation>
     </message>
     <message>
       <source>Sleep, screens and the time in between, kept for you. Nothing to log, nothing to tag.</source>
@@ -1639,6 +1642,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmora is up to date</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

@@ -318,7 +318,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Las apps, los sitios, las páginas y los datos de sueño y corazón de este equipo se eliminan y no se pueden recuperar. Tus ajustes se conservan. Los datos de Salud de Apple en tu iPhone no se tocan.</translation>
+      <translation>Las apps, los sitios, las páginas y los datos de sueño y corazón de este equipo se eliminan y no se pueden recuperar. Tus ajustes se conservan, salvo los tipos que asignaste y los sitios marcados con «Guardar solo el tiempo». Los datos de Salud de Apple en tu iPhone no se tocan.</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>Las versiones nuevas se descargan en segundo plano y se instalan cuando no estás en el equipo.</translation>
+      <translation>Las versiones nuevas se descargan en segundo plano y se instalan cuando no estás en el equipo. Si hace falta una contraseña, esperan en el menú de Velmora.</translation>
     </message>
     <message>
       <source>News</source>
@@ -1642,6 +1642,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmora está al día</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora necesita una pequeña extensión de GNOME, pero todas las extensiones están desactivadas. Actívalas en la app Extensiones y vuelve a intentarlo.</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

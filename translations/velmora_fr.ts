@@ -318,7 +318,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Les apps, sites, pages et données de sommeil et de cœur de cet ordinateur seront supprimés définitivement. Vos réglages sont conservés. Les données d’Apple Santé sur votre iPhone restent intactes.</translation>
+      <translation>Les apps, sites, pages et données de sommeil et de cœur de cet ordinateur seront supprimés définitivement. Vos réglages sont conservés, sauf les types que vous avez choisis et les sites marqués « Garder la durée seule ». Les données d’Apple Santé sur votre iPhone restent intactes.</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>Les nouvelles versions se téléchargent en arrière-plan et s’installent en votre absence.</translation>
+      <translation>Les nouvelles versions se téléchargent en arrière-plan et s’installent en votre absence. S’il faut un mot de passe, elles attendent dans le menu de Velmora.</translation>
     </message>
     <message>
       <source>News</source>
@@ -1642,6 +1642,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmora est à jour</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora a besoin d’une petite extension GNOME, mais toutes les extensions sont désactivées. Activez-les dans l’app Extensions, puis réessayez.</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

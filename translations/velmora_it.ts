@@ -312,7 +312,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>App, siti, pagine e dati su sonno e cuore su questo computer vengono eliminati per sempre. Le impostazioni restano. I dati di Apple Salute sul tuo iPhone non vengono toccati.</translation>
+      <translation>App, siti, pagine e dati su sonno e cuore su questo computer vengono eliminati per sempre. Le impostazioni restano, tranne i tipi che hai assegnato e i siti segnati con «Conserva solo il tempo». I dati di Apple Salute sul tuo iPhone non vengono toccati.</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>Le nuove versioni si scaricano in background e si installano quando non sei al computer.</translation>
+      <translation>Le nuove versioni si scaricano in background e si installano quando non sei al computer. Se serve una password, restano in attesa nel menu di Velmora.</translation>
     </message>
     <message>
       <source>News</source>
@@ -1636,6 +1636,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmora è all’ultima versione</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora ha bisogno di una piccola estensione di GNOME, ma tutte le estensioni sono disattivate. Attivale nell’app Estensioni e riprova.</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>このパソコンにあるアプリ、ウェブサイト、ページ、睡眠と心拍のデータが消去され、元には戻せません。設定は残ります。iPhoneのAppleヘルスケアのデータには影響しません。</translation>
+      <translation>このパソコンにあるアプリ、ウェブサイト、ページ、睡眠と心拍のデータが消去され、元には戻せません。設定は残りますが、自分で決めた種類と「時間だけ記録」にしたサイトの指定は消去されます。iPhoneのAppleヘルスケアのデータには影響しません。</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>新しいバージョンはバックグラウンドでダウンロードされ、パソコンを離れている間にインストールされます。</translation>
+      <translation>新しいバージョンはバックグラウンドでダウンロードされ、パソコンを離れている間にインストールされます。パスワードが必要な場合は、Velmoraのメニューからインストールできます。</translation>
     </message>
     <message>
       <source>News</source>
@@ -1618,6 +1618,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmoraは最新です</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmoraには小さなGNOME拡張機能が必要ですが、拡張機能がすべてオフになっています。「拡張機能」アプリでオンにしてから、もう一度お試しください。</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>이 컴퓨터의 앱, 웹사이트, 페이지, 수면 및 심장 데이터가 삭제되며 되돌릴 수 없어요. 설정은 유지돼요. iPhone의 Apple 건강 데이터는 그대로 남아요.</translation>
+      <translation>이 컴퓨터의 앱, 웹사이트, 페이지, 수면 및 심장 데이터가 삭제되며 되돌릴 수 없어요. 설정은 유지되지만, 직접 정한 유형과 ‘시간만 기록’ 사이트 지정은 지워져요. iPhone의 Apple 건강 데이터는 그대로 남아요.</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>새 버전은 백그라운드에서 내려받고, 자리를 비운 사이에 설치돼요.</translation>
+      <translation>새 버전은 백그라운드에서 내려받고, 자리를 비운 사이에 설치돼요. 암호가 필요하면 Velmora 메뉴에서 설치할 수 있어요.</translation>
     </message>
     <message>
       <source>News</source>
@@ -1618,6 +1618,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmora가 최신 버전이에요</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora에는 작은 GNOME 확장이 필요한데, 모든 확장이 꺼져 있어요. ‘확장’ 앱에서 켠 다음 다시 시도해 주세요.</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

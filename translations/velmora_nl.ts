@@ -318,7 +318,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Apps, websites, pagina’s en de slaap- en hartgegevens op deze computer verdwijnen definitief. Je instellingen blijven. Gegevens in Apple Gezondheid op je iPhone blijven ongemoeid.</translation>
+      <translation>Apps, websites, pagina’s en de slaap- en hartgegevens op deze computer verdwijnen definitief. Je instellingen blijven, behalve de types die je zelf koos en de sites met ‘Alleen tijd bewaren’. Gegevens in Apple Gezondheid op je iPhone blijven ongemoeid.</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>Nieuwe versies worden op de achtergrond gedownload en geïnstalleerd als je niet achter de computer zit.</translation>
+      <translation>Nieuwe versies worden op de achtergrond gedownload en geïnstalleerd als je niet achter de computer zit. Is daar een wachtwoord voor nodig, dan wachten ze in het Velmora-menu.</translation>
     </message>
     <message>
       <source>News</source>
@@ -1642,6 +1642,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmora is up-to-date</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora heeft een kleine GNOME-uitbreiding nodig, maar alle uitbreidingen staan uit. Zet ze aan in de app Uitbreidingen en probeer het opnieuw.</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

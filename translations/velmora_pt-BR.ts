@@ -318,7 +318,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Apps, sites, páginas e os dados de sono e coração deste computador serão apagados e não poderão ser recuperados. Seus ajustes ficam. Os dados do Saúde da Apple no seu iPhone não são afetados.</translation>
+      <translation>Apps, sites, páginas e os dados de sono e coração deste computador serão apagados e não poderão ser recuperados. Seus ajustes ficam, exceto os tipos que você definiu e os sites marcados com “Guardar só o tempo”. Os dados do Saúde da Apple no seu iPhone não são afetados.</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>Novas versões são baixadas em segundo plano e instaladas quando você está longe do computador.</translation>
+      <translation>Novas versões são baixadas em segundo plano e instaladas quando você está longe do computador. Se for preciso uma senha, elas aguardam no menu do Velmora.</translation>
     </message>
     <message>
       <source>News</source>
@@ -1642,6 +1642,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>O Velmora está atualizado</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>O Velmora precisa de uma pequena extensão do GNOME, mas todas as extensões estão desativadas. Ative-as no app Extensões e tente de novo.</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

@@ -315,7 +315,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Appar, webbplatser, sidor samt sömn- och hjärtdata på den här datorn försvinner och går inte att få tillbaka. Dina inställningar finns kvar. Data i Apple Hälsa på din iPhone påverkas inte.</translation>
+      <translation>Appar, webbplatser, sidor samt sömn- och hjärtdata på den här datorn försvinner och går inte att få tillbaka. Dina inställningar finns kvar, utom typerna du har valt och webbplatserna med ”Spara bara tiden”. Data i Apple Hälsa på din iPhone påverkas inte.</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -859,7 +859,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>Nya versioner hämtas i bakgrunden och installeras när du inte är vid datorn.</translation>
+      <translation>Nya versioner hämtas i bakgrunden och installeras när du inte är vid datorn. Om det krävs ett lösenord väntar de i Velmoras meny.</translation>
     </message>
     <message>
       <source>News</source>
@@ -1639,6 +1639,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Du har den senaste versionen av Velmora</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora behöver ett litet GNOME-tillägg, men alla tillägg är avstängda. Slå på dem i appen Tillägg och försök igen.</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

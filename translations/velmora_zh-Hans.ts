@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>这台电脑上的应用、网站、页面以及睡眠和心脏数据都会被删除，且无法恢复。你的设置会保留。iPhone 上 Apple 健康中的数据不受影响。</translation>
+      <translation>这台电脑上的应用、网站、页面以及睡眠和心脏数据都会被删除，且无法恢复。你的设置会保留，但你指定的类型和设为“只记录时间”的网站除外。iPhone 上 Apple 健康中的数据不受影响。</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>新版本会在后台下载，并在你离开电脑时安装。</translation>
+      <translation>新版本会在后台下载，并在你离开电脑时安装。如果需要密码，可从 Velmora 菜单中安装。</translation>
     </message>
     <message>
       <source>News</source>
@@ -1618,6 +1618,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmora 已是最新版本</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora 需要一个小型 GNOME 扩展，但所有扩展都已关闭。请在“扩展”应用中开启，然后重试。</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>這台電腦上的應用程式、網站、頁面以及睡眠與心臟資料都會被刪除，且無法復原。你的設定會保留。iPhone 上 Apple 健康中的資料不受影響。</translation>
+      <translation>這台電腦上的應用程式、網站、頁面以及睡眠與心臟資料都會被刪除，且無法復原。你的設定會保留，但你指定的類型和設為「只記錄時間」的網站除外。iPhone 上 Apple 健康中的資料不受影響。</translation>
     </message>
     <message>
       <source>Asleep</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
       <source>New versions download in the background and install while you are away from your Mac.</source>
-      <translation>新版本會在背景下載，並在你離開電腦時安裝。</translation>
+      <translation>新版本會在背景下載，並在你離開電腦時安裝。如果需要密碼，可從 Velmora 選單中安裝。</translation>
     </message>
     <message>
       <source>News</source>
@@ -1618,6 +1618,10 @@
     <message>
       <source>Velmora is up to date</source>
       <translation>Velmora 已是最新版本</translation>
+    </message>
+    <message>
+      <source>Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the Extensions app, then try again.</source>
+      <translation>Velmora 需要一個小型 GNOME 擴充套件，但所有擴充套件都已關閉。請在「擴充套件」應用程式中開啟，然後再試一次。</translation>
     </message>
     <message>
       <source>Velmora reads the address of the tab in front to show which sites and pages your time went to. Private and incognito windows are left out. Firefox can't be read.</source>

@@ -15,6 +15,9 @@ struct TessaryInfo {
 
     explicit TessaryInfo(const Configuration& configuration);
 
+    // Empty when there is no site.
+    static QUrl page(const QUrl& site, const QString& path);
+
     // "1.4 (12)"
     QString version() const;
 };

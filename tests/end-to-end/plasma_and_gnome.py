@@ -59,6 +59,13 @@ class PlasmaIdle(test_wayland.WaylandIdle):
 class GnomeRecording(Scripted, test_wayland.WaylandRecording):
     desktop = GnomeShell
 
+    def test_extensions_that_are_all_switched_off_stay_off(self):
+        setting = ("org.gnome.shell", "disable-user-extensions")
+        self.session.run("gsettings", "set", *setting, "true")
+        self.screen.log_in_again()
+        self.assertEqual(self.screen.allow(), "extensionsOff")
+        self.assertEqual(self.session.run("gsettings", "get", *setting).strip(), "true")
+
     def test_other_extensions_stay_enabled_and_ours_can_be_switched_off_and_on(self):
         setting = ("org.gnome.shell", "enabled-extensions")
         ours = "velmora@tessary.halvorn.com"

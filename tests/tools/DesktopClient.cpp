@@ -36,6 +36,7 @@ const char* nameOf(WindowSystem::Setup setup) {
     switch (setup) {
     case WindowSystem::Setup::done: return "done";
     case WindowSystem::Setup::needsNewLogin: return "needsNewLogin";
+    case WindowSystem::Setup::extensionsOff: return "extensionsOff";
     case WindowSystem::Setup::unsupported: break;
     }
     return "unsupported";

@@ -39,7 +39,8 @@ View readOut(const Span& moment, const Calendar& calendar, const Ink& ink) {
     const TextStyle quiet{.size = 11, .color = ink.sub()};
     return Row{{.spacing = 6},
                Text(Stretches::clockRange(moment.start, moment.end, calendar), quiet).fixed(),
-               Text(moment.app.value_or(QString()), {.size = 11, .weight = QFont::Medium, .color = ink.ink()}),
+               Text(TrackingRules::displayName(moment.app.value_or(QString())),
+                    {.size = 11, .weight = QFont::Medium, .color = ink.ink()}),
                moment.domain
                    ? Text(TrackingRules::displayName(*moment.domain), {.size = 11, .color = ink.ink()}).opacity(0.8)
                    : View(),

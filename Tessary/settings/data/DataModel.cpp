@@ -32,8 +32,9 @@ void DataModel::exportTo(const QString& path) {
             return CsvExport::write(folder, path, clock.now(), clock.calendar(), m_worker.stopping());
         },
         [this](const CsvExport::Result& result) {
+            // The bare number only chooses between singular and plural.
             m_exported = result.error ? L("Couldn't save: %@", *result.error)
-                                      : L("Saved %@ records.", Fmt::integer(result.records));
+                                      : L("Saved %@ records.", Fmt::integer(result.records), result.records);
             Telemetry::shared().track(TelemetryEvent::tracking(u"export"_s));
             --m_exports;
             emit changed();

@@ -1,6 +1,8 @@
 #include "Tessary/settings/sources/Permissions.h"
 
+#include "core/analytics/TessaryInfo.h"
 #include "core/importers/usage/Biome.h"
+#include "core/link/key/BodyCloud.h"
 #include "core/records/base/Clock.h"
 #include "core/records/store/Store.h"
 #include "core/records/text/L.h"
@@ -15,11 +17,7 @@ namespace {
 constexpr int recentDays = 3;
 
 QHash<QString, BodyDay> recentHealth(const Store& store, const Clock& clock) {
-    const Calendar calendar = clock.calendar();
-    QStringList keys;
-    for (int back = 0; back < recentDays; ++back)
-        keys << BodyDay::key(calendar.addDays(clock.now(), -back), calendar);
-    return store.bodyDays(keys);
+    return store.bodyDays(BodyCloud::lastDays(recentDays, clock.now(), clock.calendar()));
 }
 
 } // namespace
@@ -43,17 +41,16 @@ bool Permissions::activity(const Store& store, const Clock& clock) {
 }
 
 QUrl Permissions::iPhoneApp(const QUrl& site, const QString& language) {
-    if (site.isEmpty())
-        return {};
-    const QString base = site.toString();
-    return (base.endsWith(u'/') ? base.chopped(1) : base) +
-           (language.startsWith(u"zh") ? u"/zh-hans/iphone"_s : u"/iphone"_s);
+    return TessaryInfo::page(site, language.startsWith(u"zh") ? u"zh-hans/iphone"_s : u"iphone"_s);
 }
 
 QString Permissions::openAccessibility(WindowSystem& windows) {
     switch (windows.requestTrust()) {
     case WindowSystem::Setup::done: break;
     case WindowSystem::Setup::needsNewLogin: return L("Almost there. Log out and back in, and recording starts.");
+    case WindowSystem::Setup::extensionsOff:
+        return L("Velmora needs a small GNOME extension, but all extensions are switched off. Switch them on in the "
+                 "Extensions app, then try again.");
     case WindowSystem::Setup::unsupported:
         return L("This desktop doesn't tell other apps which window is in front. GNOME, KDE Plasma, Sway and X11 "
                  "desktops do.");

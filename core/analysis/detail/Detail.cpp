@@ -150,5 +150,5 @@ QString Detail::privateName() { return Sensitive::autoName(); }
 QString Detail::displayName(const Span& span) {
     if (span.domain)
         return TrackingRules::displayName(*span.domain);
-    return span.app ? *span.app : L("Unknown");
+    return span.app ? TrackingRules::displayName(*span.app) : L("Unknown");
 }

@@ -140,6 +140,8 @@ bool TrackingRules::isMarker(const OptionalText& domain) {
 }
 
 QString TrackingRules::displayName(const QString& domain) {
+    if (domain == hiddenName)
+        return L("Hidden");
     if (domain == Sensitive::marker)
         return Sensitive::autoName();
     if (domain == Sensitive::incognito)

@@ -48,7 +48,7 @@ struct TrackingRules {
     static OptionalText normalizeSite(const QString& typed);
     static QString siteHash(const QString& host);
     static bool isMarker(const OptionalText& domain);
-    // A stored domain as the person reads it.
+    // A stored domain, or application name, as the person reads it.
     static QString displayName(const QString& domain);
 
     bool operator==(const TrackingRules&) const = default;
