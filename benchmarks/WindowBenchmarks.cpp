@@ -3,6 +3,7 @@
 #include "benchmarks/support/Measures.h"
 #include "benchmarks/support/WindowSession.h"
 #include "core/analysis/Statistics.h"
+#include "platform/process/Process.h"
 
 #include <QTest>
 
@@ -116,10 +117,15 @@ void windowReopens(benchmark::State& state) {
         session.model().reload(true);
         openAndClose();
     }
-    const double before = memoryMegabytes("VmRSS");
+    // As the window does once it has been left alone for a moment.
+    const auto residentAtRest = [] {
+        Process::returnFreeMemory();
+        return memoryMegabytes("VmRSS");
+    };
+    const double before = residentAtRest();
     for ([[maybe_unused]] const auto iteration : state)
         openAndClose();
-    state.counters["growth_MB"] = memoryMegabytes("VmRSS") - before;
+    state.counters["growth_MB"] = residentAtRest() - before;
     state.counters["peak_MB"] = memoryMegabytes("VmHWM");
 }
 

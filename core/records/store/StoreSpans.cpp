@@ -1,6 +1,8 @@
 #include "core/records/store/Store.h"
 #include "core/records/store/TextPool.h"
 
+#include <sys/mman.h>
+
 namespace {
 
 // The same number as in the index `spans_long`, whose condition a query must repeat to be served by it.
@@ -94,9 +96,19 @@ private:
     TextPool m_bundleIDs, m_domains, m_apps, m_titles, m_urls, m_devices;
 };
 
+// Getting a month's room from the system page by page takes as long as filling it.
+void askForLargePages(std::vector<Span>& spans) {
+    constexpr std::size_t largePage = 2 << 20;
+    void* start = spans.data();
+    std::size_t size = spans.capacity() * sizeof(Span);
+    if (std::align(largePage, 2 * largePage, start, size))
+        madvise(start, size - size % largePage, MADV_HUGEPAGE);
+}
+
 std::vector<Span> collect(const Sqlite::Connection& db, WindowReader&& reader) {
     std::vector<Span> spans;
     spans.reserve(reader.likelyCount());
+    askForLargePages(spans);
     reader.read(db, [&](Span& span) {
         spans.push_back(std::move(span));
         return true;
