@@ -11,6 +11,7 @@
 #include "tests/support/link/FakeDiscovery.h"
 
 #include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -23,6 +24,8 @@ void deliveryOfYear(benchmark::State& state) {
     FakeDiscovery network;
     const DeviceLink::Key key = DeviceLink::makeKey(cloud);
     const BodySync receiver({store, settings, clock, cloud, network, Telemetry::shared(), [] { return Skin(); }});
+    if (!QTest::qWaitFor([&] { return !network.present.empty(); }))
+        return state.SkipWithError("The link did not open");
 
     const auto days = store.bodyDays(BodyCloud::lastDays(365, clock.now(), berlin()));
     const DeviceLink::PhonePacket packet{.bodies = {days.begin(), days.end()}};

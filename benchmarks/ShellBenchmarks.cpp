@@ -1,3 +1,4 @@
+#include "Tessary/settings/SettingsServices.h"
 #include "Tessary/shell/AppDelegate.h"
 #include "benchmarks/support/StoredYears.h"
 #include "tests/support/FakeDesktop.h"
@@ -5,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -12,6 +14,7 @@ constexpr Seconds samplePeriod = 5;
 constexpr int samplesPerMinute = 12;
 constexpr int minutesPerDay = 24 * 60;
 constexpr int minutesPerTurn = 30;
+constexpr int pauseMilliseconds = 200;
 constexpr int daysPerWeek = 7;
 
 // Round the clock, with a window or a page never seen before every minute.
@@ -32,6 +35,10 @@ void liveOneDay(AppDelegate& delegate, FakeDesktop& desktop, FakeClock& clock) {
         if (minute % minutesPerTurn == 0)
             QCoreApplication::processEvents();
     }
+    // Work in the background holds memory and files until it is done.
+    do
+        QTest::qWait(pauseMilliseconds);
+    while (!delegate.settingsServices().rules.isIdle());
 }
 
 void weekInTheBackground(benchmark::State& state) {

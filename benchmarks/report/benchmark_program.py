@@ -19,7 +19,7 @@ def side_by_side(work):
 
 @functools.cache
 def runs(name):
-    """Of that benchmark with any further arguments. It has a process to itself, so no other's memory or caches count."""
+    """Of that benchmark with any further arguments, in a process of its own: no other's memory or caches count."""
     command = [BUILD / "velmora-benchmarks", f"--benchmark_filter=^{name}(/|$)", "--benchmark_format=json"]
     finished = subprocess.run(command, capture_output=True, text=True)
     if finished.returncode != 0 or not finished.stdout:

@@ -24,6 +24,8 @@ FRAME = 16
 # The allocator and SQLite's page cache fill up to a bound; a real leak goes far beyond these.
 BACKGROUND_NOISE_KB = 256
 WINDOW_NOISE_MB = 10
+# SQLite keeps the descriptors of closed connections for reuse, as many as were ever open at once.
+DESCRIPTOR_NOISE = 2
 
 LOADS = {
     "the 28-day figure": "figureOf28Days",
@@ -116,11 +118,13 @@ SECTIONS = {
     ],
     "In the background": [
         Figure("CPU a sample", background("sample_ms"), 3),
+        Figure("to compare: waking to ask a bus one question", background("bare_ms")),
         Figure("anonymous memory", background("anonymous_MB"), 15, " MB"),
         Figure("resident memory", background("resident_MB"), 50, " MB"),
         Figure(f"growth over {HURRIED_SAMPLES:,} samples", background("growth_kB"), BACKGROUND_NOISE_KB, " kB"),
         Figure("heap growth over a simulated week", untimed("weekInTheBackground", "heap_growth_kB"),
                BACKGROUND_NOISE_KB, " kB"),
-        Figure("descriptors added in that week", untimed("weekInTheBackground", "descriptor_growth"), 0, ""),
+        Figure("descriptors added in that week", untimed("weekInTheBackground", "descriptor_growth"),
+               DESCRIPTOR_NOISE, ""),
     ],
 }

@@ -48,6 +48,9 @@ def with_records(session, years):
     velmora = Velmora(session)
     velmora.configure("Configuration", lookupHost="")
     shutil.copytree(generated_stores()[years].name, velmora.folder)
+    # Otherwise the program would be the one to wait for the copy to reach the disk.
+    with open(velmora.database, "rb") as copy:
+        os.fsync(copy.fileno())
     return velmora
 
 
@@ -65,9 +68,6 @@ def launch_times(years):
     with Session() as session:
         screen, tray = X11Screen(session), StatusNotifierHost(session)
         velmora = with_records(session, years)
-        # Otherwise the launch would wait for the copy to reach the disk.
-        with open(velmora.database, "rb") as copy:
-            os.fsync(copy.fileno())
         screen.open_terminal("notes")
         last = velmora.query("SELECT MAX(id) id FROM spans")[0]["id"]
 
@@ -77,6 +77,16 @@ def launch_times(years):
         sampled = time.monotonic()
         tray.tooltip()
         return {"sample": 1000 * (sampled - began), "tray": 1000 * (time.monotonic() - began)}
+
+
+def bare_sample_milliseconds(bus):
+    """Spends the measured time waking as often as the sampler, to ask a bus one question. Gives the CPU of each."""
+    samples = MEASURED_SECONDS // SAMPLE_PERIOD
+    before = time.thread_time()
+    for _ in range(samples):
+        time.sleep(SAMPLE_PERIOD)
+        bus.list_names()
+    return 1000 * (time.thread_time() - before) / samples
 
 
 def cost_without_window(years):
@@ -93,8 +103,9 @@ def cost_without_window(years):
 
         pid = velmora.process.pid
         before = cpu_milliseconds(pid)
-        time.sleep(MEASURED_SECONDS)
+        bare = bare_sample_milliseconds(session.bus)
         cost = {"sample_ms": (cpu_milliseconds(pid) - before) * SAMPLE_PERIOD / MEASURED_SECONDS,
+                "bare_ms": bare,
                 "anonymous_MB": kilobytes(pid, "RssAnon") / 1024,
                 "resident_MB": kilobytes(pid, "VmRSS") / 1024}
 
