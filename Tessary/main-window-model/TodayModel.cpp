@@ -73,7 +73,6 @@ void TodayModel::readSources() {
 }
 
 QString TodayModel::patternsTitle() const {
-    constexpr int daysPerWeek = 7;
     constexpr int daysPerMonth = 30;
 
     if (m_historyDays == 1)

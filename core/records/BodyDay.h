@@ -12,8 +12,10 @@ struct BodyDay {
     struct Stage {
         Seconds start = 0;
         Seconds end = 0;
-        // As the phone names it. Only "awake" means anything here.
+        // As the phone names it.
         QString kind;
+
+        bool isAwake() const { return kind == u"awake"; }
 
         bool operator==(const Stage& other) const;
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int daysPerWeek = 7;
-
 // Over the shapes that have the flag; absent when none does.
 template <class Measure>
 std::optional<double> meanOver(const std::vector<DayShape>& shapes, bool DayShape::*flag, Measure measure) {

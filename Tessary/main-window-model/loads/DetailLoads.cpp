@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int daysPerWeek = 7;
-
 struct Comparison {
     Interval range;
     // One day is compared with the average of several.

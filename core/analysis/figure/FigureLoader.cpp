@@ -90,7 +90,7 @@ private:
         for (const QString& key : m_keys.mid(index, 3)) {
             const BodyDay body = m_bodies.value(key);
             for (const BodyDay::Stage& stage : body.stages) {
-                if (stage.kind != u"awake" && stage.end > day.start && stage.start < day.end)
+                if (!stage.isAwake() && stage.end > day.start && stage.start < day.end)
                     stages.push_back(Interval{stage.start, stage.end}.clipped(day).since(day.start));
             }
         }

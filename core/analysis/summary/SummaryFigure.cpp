@@ -42,7 +42,7 @@ std::vector<Levels> layersOf(const DaySummary& summary) {
 Intervals stagesAsleep(const BodyDay& night, Seconds dayStart) {
     Intervals stages;
     for (const BodyDay::Stage& stage : night.stages) {
-        if (stage.kind != u"awake")
+        if (!stage.isAwake())
             stages.push_back(Interval{stage.start, stage.end}.since(dayStart));
     }
     return stages;

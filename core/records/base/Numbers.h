@@ -12,6 +12,7 @@ constexpr Seconds secondsPerMinute = 60;
 constexpr Seconds secondsPerHour = 3600;
 // Only for lengths. The next day begins at Calendar::addDays(), which is not always this far away.
 constexpr Seconds secondsPerDay = 86400;
+constexpr int daysPerWeek = 7;
 
 // Stored and received numbers can be anything. These conversions are defined for all of them: NaN gives 0 and what is
 // out of range gives the nearest limit.
