@@ -15,7 +15,6 @@ constexpr int samplesPerMinute = 12;
 constexpr int minutesPerDay = 24 * 60;
 constexpr int minutesPerTurn = 30;
 constexpr int pauseMilliseconds = 200;
-constexpr int daysPerWeek = 7;
 
 // Round the clock, with a window or a page never seen before every minute.
 void liveOneDay(AppDelegate& delegate, FakeDesktop& desktop, FakeClock& clock) {
