@@ -69,6 +69,8 @@ void Collector::start() {
         m_asleep = false;
         tick();
     });
+    // On the whole second, like the slower timers, so that one wake-up serves them all.
+    m_timer.setTimerType(Qt::VeryCoarseTimer);
     m_timer.start(period);
     tick();
 }

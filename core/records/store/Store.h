@@ -154,4 +154,6 @@ private:
 
     QString m_directory;
     Sqlite::Connection m_db;
+    // Runs every five seconds for years, so it is compiled once.
+    std::optional<Sqlite::Statement> m_extendSpan;
 };

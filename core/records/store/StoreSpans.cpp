@@ -195,7 +195,9 @@ Store::SpanID Store::insertSpan(const Span& span) {
 bool Store::setSpanEnd(SpanID id, Seconds end) { return m_db.run("UPDATE spans SET end=? WHERE id=?", end, id); }
 
 Store::Outcome Store::setSpanEndIfPresent(SpanID id, Seconds start, Seconds end) {
-    if (!m_db.run("UPDATE spans SET end=? WHERE id=? AND start=? AND device IS NULL", end, id, start))
+    if (!m_extendSpan || !*m_extendSpan)
+        m_extendSpan = m_db.prepare("UPDATE spans SET end=? WHERE id=? AND start=? AND device IS NULL");
+    if (!m_extendSpan->bind(end, id, start).run())
         return Outcome::failed;
     return m_db.changes() > 0 ? Outcome::done : Outcome::gone;
 }
