@@ -73,8 +73,8 @@ void Sidebar::updateLandscape() {
     const Levels& usual = figure && figure->hasUsual() ? figure->usual : sampleUsual;
     if (m_landscape && m_landscape->scene.t == m_ink.skin && m_landscape->scene.f.usual == usual)
         return;
-    m_landscape =
-        std::make_shared<Landscape>(SceneView{.f = {.usual = usual}, .t = m_ink.skin, .amp = 66, .unit = 0.5});
+    m_landscape = std::make_shared<Landscape>(
+        Landscape{SceneView{.f = {.usual = usual}, .t = m_ink.skin, .amp = 66, .unit = 0.5}});
     refresh();
 }
 
@@ -82,10 +82,11 @@ View Sidebar::body() {
     const QColor sky = SkinBackdrop::top(m_ink.skin);
     const ScrollView days({.indicators = false, .takesKeys = false},
                           list().padding({.left = inset, .right = inset, .bottom = Haze::height}));
-    return Column{{},
-                  SidebarEntries::patterns(m_model, m_ink).padding({.left = inset, .top = 8, .right = inset}),
-                  days.overlay(CachedDrawing(std::make_shared<const Haze>(sky)).height(Haze::height), Qt::AlignBottom),
-                  ground()}
+    return Column{
+        {},
+        SidebarEntries::patterns(m_model, m_ink).padding({.left = inset, .top = 8, .right = inset}),
+        days.overlay(CachedDrawing(std::make_shared<const Haze>(Haze{sky})).height(Haze::height), Qt::AlignBottom),
+        ground()}
         .background(Fill(sky));
 }
 
