@@ -30,7 +30,6 @@ class Disk(Scenario):
         return list(dict.fromkeys(span["title"] for span in self.velmora.spans() if span["title"]))
 
     def test_what_a_full_disk_refuses_is_written_when_there_is_room_again(self):
-        self.session.ignore_leaks_in("libQt6DBus")
         tray = StatusNotifierHost(self.session)
         self.disk.fill()
         self.visit("full")

@@ -53,8 +53,6 @@ class Launch(Scenario):
 
 class Tray(Scenario):
     def test_the_menu_of_a_panel_that_comes_up_late(self):
-        # Qt loses a few hundred bytes, once, when it first looks at such a tray.
-        self.session.ignore_leaks_in("libQt6DBus")
         self.screen.open_terminal("notes")
         self.velmora.start().wait_for_span(title="notes")
         tray = StatusNotifierHost(self.session)

@@ -53,6 +53,8 @@ class StatusNotifierHost:
     MENU = "com.canonical.dbusmenu"
 
     def __init__(self, session):
+        # Qt loses a few hundred bytes, once, when it first looks at such a tray.
+        session.ignore_leaks_in("libQt6DBus")
         self.bus = session.bus
         start_mock(session, self.bus, self.NAME, self.NAME, "/StatusNotifierWatcher", self.NAME)
         self.watcher = dbus.Interface(self.bus.get_object(self.NAME, "/StatusNotifierWatcher"), MOCK)
