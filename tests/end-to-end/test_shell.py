@@ -53,6 +53,8 @@ class Launch(Scenario):
 
 class Tray(Scenario):
     def test_the_menu_of_a_panel_that_comes_up_late(self):
+        # The tray allows for this leak too, but too late for a program that is already running.
+        self.session.ignore_leaks_in("libQt6DBus")
         self.screen.open_terminal("notes")
         self.velmora.start().wait_for_span(title="notes")
         tray = StatusNotifierHost(self.session)
