@@ -13,7 +13,8 @@ QStringList Hosts::tokens(const QString& host) {
 }
 
 bool Hosts::isWithin(const QString& host, const QString& domain) {
-    return host.endsWith(domain) && (host.size() == domain.size() || host[host.size() - domain.size() - 1] == u'.');
+    return host.endsWith(domain, Qt::CaseInsensitive) &&
+           (host.size() == domain.size() || host[host.size() - domain.size() - 1] == u'.');
 }
 
 QString Hosts::withoutWWW(const QString& host) { return host.startsWith(u"www.") ? host.sliced(4) : host; }

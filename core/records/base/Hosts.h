@@ -11,7 +11,7 @@ QStringList selfAndParents(const QString& host);
 // The words between dots and hyphens.
 QStringList tokens(const QString& host);
 
-// Whether the host is the domain or lies below it.
+// Whether the host is the domain or lies below it, in any letter case.
 bool isWithin(const QString& host, const QString& domain);
 
 QString withoutWWW(const QString& host);

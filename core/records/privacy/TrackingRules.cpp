@@ -89,8 +89,9 @@ bool TrackingRules::save(Store& store) const {
 bool TrackingRules::hidesDomain(const OptionalText& domain) const {
     if (!domain || hiddenSites.isEmpty())
         return false;
-    const QString host = domain->toLower();
-    return std::ranges::any_of(hiddenSites, [&](const QString& site) { return Hosts::isWithin(host, site); });
+    // An entry hidden from a list keeps the letters of the address it was recorded from, and the next visit may be
+    // written otherwise.
+    return std::ranges::any_of(hiddenSites, [&](const QString& site) { return Hosts::isWithin(*domain, site); });
 }
 
 bool TrackingRules::hidesApp(const OptionalText& bundleID) const { return bundleID && hiddenApps.contains(*bundleID); }

@@ -39,6 +39,7 @@ TEST(PrivacyPass, eachRuleRewritesItsOwnSpansOnce) {
         {{.namedSites = named}, page, withoutPage(page, "·Work"), 1},
         {{.hiddenSites = {"example.com"}, .namedSites = named}, page, withoutPage(page, {}), 1},
         {{.hiddenSites = {"ample.com"}}, page, page, 0},
+        {{.hiddenSites = {"mail.EXAMPLE.com"}}, page, withoutPage(page, {}), 1},
         {{.hiddenApps = {"com.google.Chrome"}}, adult, {.start = 0, .end = 5, .app = "Hidden"}, 2},
         {{.hiddenApps = {"dev.zed.Zed"}}, onPhone, onPhone, 0},
         {{.keepPages = false}, incognito, withoutPage(incognito, "·incognito"), 1},
