@@ -20,7 +20,7 @@ Seconds Loads::landing(const Store& store, const Calendar& calendar, Seconds now
 
     const bool littleToSee =
         calendar.hour(now) < noon ||
-        Ledger::load(store, today, today + secondsPerDay, now, calendar).screens < screensWorthShowing;
+        Ledger::load(store, today, calendar.addDays(today, 1), now, calendar).screens < screensWorthShowing;
     return littleToSee ? calendar.addDays(today, -1) : today;
 }
 

@@ -22,6 +22,12 @@ TEST_F(LandingTest, IsYesterdayWhileThereIsLittleToSeeOfToday) {
     EXPECT_EQ(landingAt(12, 0), on(6, 18));
 }
 
+TEST_F(LandingTest, CountsTheWholeOfADayWithAnHourMore) {
+    // The clocks go back on 26 October: its last hour begins 24 hours after midnight.
+    record({editing(on(10, 20, 9), 60), editing(on(10, 26, 21, 30), 2 * 3600)});
+    EXPECT_EQ(Loads::landing(store, berlin(), on(10, 26, 23, 45)), on(10, 26));
+}
+
 // Opens on 18 June, with records since 20 April.
 struct NavigationTest : ModelFixture {
     void SetUp() override {
