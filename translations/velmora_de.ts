@@ -315,7 +315,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Apps, Websites, Seiten sowie Schlaf- und Herzdaten auf diesem Computer werden unwiderruflich gelöscht. Deine Einstellungen bleiben erhalten, außer selbst gewählten Kategorien und Websites mit „Nur Zeit speichern“. Die Daten in Apple Health auf deinem iPhone bleiben unberührt.</translation>
+      <translation>Apps, Websites, Seiten sowie Schlaf- und Herzdaten auf diesem Computer werden unwiderruflich gelöscht. Deine Einstellungen bleiben erhalten, außer selbst gewählten Kategorien. Die Daten in Apple Health auf deinem iPhone bleiben unberührt.</translation>
     </message>
     <message>
       <source>Asleep</source>

@@ -315,7 +315,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Apps, websites, pages and the sleep and heart data on this computer go away and can't be brought back. Your settings stay, except the types you set and the sites you marked Keep Time Only. Data in Apple Health on your iPhone is not touched.</translation>
+      <translation>Apps, websites, pages and the sleep and heart data on this computer go away and can't be brought back. Your settings stay, except the types you set. Data in Apple Health on your iPhone is not touched.</translation>
     </message>
     <message>
       <source>Asleep</source>

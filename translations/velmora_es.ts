@@ -318,7 +318,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Las apps, los sitios, las páginas y los datos de sueño y corazón de este equipo se eliminan y no se pueden recuperar. Tus ajustes se conservan, salvo los tipos que asignaste y los sitios marcados con «Guardar solo el tiempo». Los datos de Salud de Apple en tu iPhone no se tocan.</translation>
+      <translation>Las apps, los sitios, las páginas y los datos de sueño y corazón de este equipo se eliminan y no se pueden recuperar. Tus ajustes se conservan, salvo los tipos que asignaste. Los datos de Salud de Apple en tu iPhone no se tocan.</translation>
     </message>
     <message>
       <source>Asleep</source>

@@ -318,7 +318,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Les apps, sites, pages et données de sommeil et de cœur de cet ordinateur seront supprimés définitivement. Vos réglages sont conservés, sauf les types que vous avez choisis et les sites marqués « Garder la durée seule ». Les données d’Apple Santé sur votre iPhone restent intactes.</translation>
+      <translation>Les apps, sites, pages et données de sommeil et de cœur de cet ordinateur seront supprimés définitivement. Vos réglages sont conservés, sauf les types que vous avez choisis. Les données d’Apple Santé sur votre iPhone restent intactes.</translation>
     </message>
     <message>
       <source>Asleep</source>

@@ -312,7 +312,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>App, siti, pagine e dati su sonno e cuore su questo computer vengono eliminati per sempre. Le impostazioni restano, tranne i tipi che hai assegnato e i siti segnati con «Conserva solo il tempo». I dati di Apple Salute sul tuo iPhone non vengono toccati.</translation>
+      <translation>App, siti, pagine e dati su sonno e cuore su questo computer vengono eliminati per sempre. Le impostazioni restano, tranne i tipi che hai assegnato. I dati di Apple Salute sul tuo iPhone non vengono toccati.</translation>
     </message>
     <message>
       <source>Asleep</source>

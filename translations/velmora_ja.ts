@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>このパソコンにあるアプリ、ウェブサイト、ページ、睡眠と心拍のデータが消去され、元には戻せません。設定は残りますが、自分で決めた種類と「時間だけ記録」にしたサイトの指定は消去されます。iPhoneのAppleヘルスケアのデータには影響しません。</translation>
+      <translation>このパソコンにあるアプリ、ウェブサイト、ページ、睡眠と心拍のデータが消去され、元には戻せません。設定は残りますが、自分で決めた種類の指定は消去されます。iPhoneのAppleヘルスケアのデータには影響しません。</translation>
     </message>
     <message>
       <source>Asleep</source>

@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>이 컴퓨터의 앱, 웹사이트, 페이지, 수면 및 심장 데이터가 삭제되며 되돌릴 수 없어요. 설정은 유지되지만, 직접 정한 유형과 ‘시간만 기록’ 사이트 지정은 지워져요. iPhone의 Apple 건강 데이터는 그대로 남아요.</translation>
+      <translation>이 컴퓨터의 앱, 웹사이트, 페이지, 수면 및 심장 데이터가 삭제되며 되돌릴 수 없어요. 설정은 유지되지만, 직접 정한 유형 지정은 지워져요. iPhone의 Apple 건강 데이터는 그대로 남아요.</translation>
     </message>
     <message>
       <source>Asleep</source>

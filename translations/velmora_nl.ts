@@ -318,7 +318,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Apps, websites, pagina’s en de slaap- en hartgegevens op deze computer verdwijnen definitief. Je instellingen blijven, behalve de types die je zelf koos en de sites met ‘Alleen tijd bewaren’. Gegevens in Apple Gezondheid op je iPhone blijven ongemoeid.</translation>
+      <translation>Apps, websites, pagina’s en de slaap- en hartgegevens op deze computer verdwijnen definitief. Je instellingen blijven, behalve de types die je zelf koos. Gegevens in Apple Gezondheid op je iPhone blijven ongemoeid.</translation>
     </message>
     <message>
       <source>Asleep</source>

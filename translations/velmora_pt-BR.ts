@@ -318,7 +318,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Apps, sites, páginas e os dados de sono e coração deste computador serão apagados e não poderão ser recuperados. Seus ajustes ficam, exceto os tipos que você definiu e os sites marcados com “Guardar só o tempo”. Os dados do Saúde da Apple no seu iPhone não são afetados.</translation>
+      <translation>Apps, sites, páginas e os dados de sono e coração deste computador serão apagados e não poderão ser recuperados. Seus ajustes ficam, exceto os tipos que você definiu. Os dados do Saúde da Apple no seu iPhone não são afetados.</translation>
     </message>
     <message>
       <source>Asleep</source>

@@ -315,7 +315,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>Appar, webbplatser, sidor samt sömn- och hjärtdata på den här datorn försvinner och går inte att få tillbaka. Dina inställningar finns kvar, utom typerna du har valt och webbplatserna med ”Spara bara tiden”. Data i Apple Hälsa på din iPhone påverkas inte.</translation>
+      <translation>Appar, webbplatser, sidor samt sömn- och hjärtdata på den här datorn försvinner och går inte att få tillbaka. Dina inställningar finns kvar, utom typerna du har valt. Data i Apple Hälsa på din iPhone påverkas inte.</translation>
     </message>
     <message>
       <source>Asleep</source>

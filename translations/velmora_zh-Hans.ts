@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>这台电脑上的应用、网站、页面以及睡眠和心脏数据都会被删除，且无法恢复。你的设置会保留，但你指定的类型和设为“只记录时间”的网站除外。iPhone 上 Apple 健康中的数据不受影响。</translation>
+      <translation>这台电脑上的应用、网站、页面以及睡眠和心脏数据都会被删除，且无法恢复。你的设置会保留，但你指定的类型除外。iPhone 上 Apple 健康中的数据不受影响。</translation>
     </message>
     <message>
       <source>Asleep</source>

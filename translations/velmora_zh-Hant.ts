@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>Apps, websites, pages and the sleep and heart data on this Mac go away and can't be brought back. Your settings stay. Data in Apple Health on your iPhone is not touched.</source>
-      <translation>這台電腦上的應用程式、網站、頁面以及睡眠與心臟資料都會被刪除，且無法復原。你的設定會保留，但你指定的類型和設為「只記錄時間」的網站除外。iPhone 上 Apple 健康中的資料不受影響。</translation>
+      <translation>這台電腦上的應用程式、網站、頁面以及睡眠與心臟資料都會被刪除，且無法復原。你的設定會保留，但你指定的類型除外。iPhone 上 Apple 健康中的資料不受影響。</translation>
     </message>
     <message>
       <source>Asleep</source>

@@ -140,7 +140,7 @@ public:
     // Whether redact() would change anything, found out without keeping writers waiting. Nothing if it failed.
     std::optional<bool> needsRedacting(const TrackingRules& rules, std::optional<SpanID> afterID = {}) const;
     SpanID lastSpanID() const;
-    // Keeps the devices, the pause, and what is hidden or not kept.
+    // Keeps the devices, the pause, what is hidden or not kept, and the sites kept as time only.
     [[nodiscard]] bool deleteAllRecords();
     // Removed text lingers in free space and in the journal until the file is rebuilt. redact() and deleteAllRecords()
     // note that this is owed and then call it, unless they are part of a larger transaction. False if it is still owed.

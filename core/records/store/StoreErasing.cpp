@@ -97,7 +97,8 @@ bool Store::deleteAllRecords() {
         removedAny = true;
         return m_db.exec(
             "DELETE FROM spans; DELETE FROM input_minutes; DELETE FROM body_days; DELETE FROM meta WHERE k NOT IN "
-            "('hidden_apps','hidden_sites','paused_until','private_kinds','keep_window_titles','keep_pages');");
+            "('hidden_apps','hidden_sites','paused_until','private_kinds','keep_window_titles','keep_pages',"
+            "'named_sites','auto_label');");
     });
 }
 

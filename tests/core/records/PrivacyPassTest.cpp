@@ -80,10 +80,13 @@ TEST_F(Erasing, whatThePassRemovesIsInNoFile) {
 }
 
 TEST_F(Erasing, deletingEverythingLeavesNothingInAnyFileButKeepsWhatProtects) {
-    const TrackingRules rules{.pausedUntil = 5, .hiddenApps = {"a.b"}, .keepPages = false};
-    TrackingRules labelled = rules;
-    labelled.autoLabel = "secret label";
-    ASSERT_TRUE(labelled.save(store) && store.upsertBody({.day = "2025-01-01", .source = "secret"}, 1));
+    // A site kept as time only would otherwise be recorded in full from the next visit on.
+    TrackingRules rules = naming;
+    rules.pausedUntil = 5;
+    rules.hiddenApps = {"a.b"};
+    rules.keepPages = false;
+    rules.autoLabel = "Elsewhere";
+    ASSERT_TRUE(rules.save(store) && store.upsertBody({.day = "2025-01-01", .source = "secret"}, 1));
     ASSERT_TRUE(store.replaceDeviceSpans({.id = "phone"}, 0, {}, 0) && store.deleteAllRecords());
     EXPECT_EQ(TrackingRules::load(store), rules);
     EXPECT_EQ(store.devices().size(), 1U);
