@@ -24,7 +24,8 @@ bool LoginItem::isEnabled() const {
 
 bool LoginItem::setEnabled(bool enabled) const {
     const QString text = u"[Desktop Entry]\nType=Application\nName=Velmora\nExec=%1\nIcon=%2\nHidden=%3\n"_s.arg(
-        DesktopEntry::quoted(m_program), BundleIdentifier::own(), enabled ? "false"_L1 : "true"_L1);
+        DesktopEntry::quoted(m_program) + u' ' + QLatin1StringView(argument), BundleIdentifier::own(),
+        enabled ? "false"_L1 : "true"_L1);
     QSaveFile file(m_path);
     return QDir().mkpath(QFileInfo(m_path).path()) && file.open(QIODevice::WriteOnly) &&
            file.write(text.toUtf8()) > 0 && file.commit();
@@ -32,6 +33,10 @@ bool LoginItem::setEnabled(bool enabled) const {
 
 void LoginItem::registerUnlessRefused() const {
     const auto entry = DesktopEntry::read(m_path);
-    if (!entry || (!entry->hidden && QStandardPaths::findExecutable(entry->command().value(0)).isEmpty()))
+    if (!entry)
+        setEnabled(true);
+    else if (const QStringList command = entry->command();
+             !entry->hidden && (QStandardPaths::findExecutable(command.value(0)).isEmpty() ||
+                                !command.contains(QLatin1StringView(argument))))
         setEnabled(true);
 }

@@ -21,6 +21,17 @@ class Launch(Scenario):
         self.assertEqual(process.wait(60), 1)
         self.assertFalse((self.session.home / ".config/autostart").exists())
 
+    def test_where_there_is_no_tray_the_person_who_starts_it_gets_the_window(self):
+        self.velmora.start(at_login=False)
+        self.screen.close("Velmora")
+        self.velmora.quit()
+        self.velmora.start()
+        time.sleep(2)
+        self.assertNotIn("Velmora", "".join(self.screen.windows().values()), "at login nobody waits for a window")
+        login_item = self.session.home / ".config/autostart/com.halvorn.tessary.desktop"
+        self.assertIn("--at-login", login_item.read_text())
+        self.velmora.quit()
+
     def test_only_a_kill_is_an_unclean_exit_and_the_persons_switches_hold(self):
         analytics = AnalyticsService(self.session)
         self.velmora.configure("Configuration", analyticsEndpoint=analytics.address, analyticsKey="key")

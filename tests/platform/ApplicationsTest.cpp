@@ -81,13 +81,19 @@ TEST_F(Entries, theLoginItemIsRegisteredUntilThePersonRefuses) {
     const QString folder = root.filePath("autostart");
     const auto program = [&] { return DesktopEntry::read(folder + "/com.halvorn.tessary.desktop").value().command(); };
     LoginItem(folder, "/moved away/velmora").registerUnlessRefused();
-    EXPECT_THAT(program(), ElementsAre("/moved away/velmora"));
+    EXPECT_THAT(program(), ElementsAre("/moved away/velmora", "--at-login"));
 
     const LoginItem item(folder, "/bin/sh");
     item.registerUnlessRefused();
     EXPECT_TRUE(item.isEnabled());
     LoginItem(folder, "/bin/true").registerUnlessRefused();
-    EXPECT_THAT(program(), ElementsAre("/bin/sh")) << "only an entry whose program is gone is rewritten";
+    EXPECT_THAT(program(), ElementsAre("/bin/sh", "--at-login")) << "only an entry whose program is gone is rewritten";
+    QFile older(folder + "/com.halvorn.tessary.desktop");
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly) &&
+                older.write("[Desktop Entry]\nType=Application\nExec=/bin/sh\n") > 0);
+    older.close();
+    LoginItem(folder, "/bin/true").registerUnlessRefused();
+    EXPECT_THAT(program(), ElementsAre("/bin/true", "--at-login")) << "an entry that does not say it is the login's";
 
     EXPECT_TRUE(item.setEnabled(false));
     item.registerUnlessRefused();

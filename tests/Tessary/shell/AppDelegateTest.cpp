@@ -43,6 +43,18 @@ TEST_F(Delegate, theLaunchSamplesAtOnceAndAppliesTheRulesToEarlierRecords) {
     }));
 }
 
+TEST_F(Delegate, withoutATrayALaunchByThePersonOpensTheWindowOnceTheFirstRunIsOver) {
+    settings.setValue("onboardingVersion", 0);
+    delegate.applicationDidFinishLaunching();
+    delegate.openWindowUnlessInTray();
+    EXPECT_EQ(findMainWindow(), nullptr) << "the first-run window is enough";
+
+    settings.setValue("onboardingVersion", 1);
+    delegate.openWindowUnlessInTray();
+    ASSERT_NE(findMainWindow(), nullptr);
+    EXPECT_TRUE(findMainWindow()->isVisible());
+}
+
 TEST_F(Delegate, anApplicationHiddenFromItsRowIsNoLongerNamedByTheSampler) {
     store.insertSpan({.start = clock.now() - 3600, .end = clock.now() - 600, .bundleID = "a.Diary", .app = "Diary"});
     delegate.applicationDidFinishLaunching();

@@ -35,14 +35,15 @@ class Velmora:
         with open(self.settings_file, "w") as file:
             settings.write(file, space_around_delimiters=False)
 
-    def launch(self):
-        """Starts a copy and gives its process. What it logs goes to the test's output."""
-        return self.session.spawn(self.program, stderr=None)
+    def launch(self, at_login=True):
+        """Starts a copy, as the login item does unless told otherwise, and gives its process. What it logs goes to the
+        test's output."""
+        return self.session.spawn(self.program, *(["--at-login"] if at_login else []), stderr=None)
 
-    def start(self):
+    def start(self, at_login=True):
         """Starts the program and waits until it is under way."""
         before = self._running_since()
-        self.process = self.launch()
+        self.process = self.launch(at_login)
         wait_for(lambda: self._running_since() != before, "the launch")
         return self
 
