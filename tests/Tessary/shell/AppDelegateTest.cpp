@@ -1,5 +1,8 @@
 #include "Tessary/shell/AppDelegate.h"
 
+#include "Tessary/looks/ApplicationIcon.h"
+#include "Tessary/looks/SkinStore.h"
+#include "Tessary/widgets/style/Scheme.h"
 #include "tests/Tessary/shell/FindMainWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDesktop.h"
@@ -86,6 +89,22 @@ TEST_F(Delegate, theKeyThatTheMenuShowsForTheSettingsWorksInTheWindow) {
     EXPECT_TRUE(std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
         return window->isVisible() && window->windowTitle() == "Velmora Settings";
     }));
+}
+
+// Forest has a dark ground under a light sky: the window follows the sky.
+TEST_F(Delegate, aPickedLookSetsTheWindowsAppearanceAndTheApplicationsIcon) {
+    const auto iconOf = [](const QIcon& icon) { return icon.pixmap(64).toImage(); };
+    delegate.applicationDidFinishLaunching();
+    delegate.openWindow(TelemetryEvent::WindowFrom::menu);
+    const MainWindow& window = *findMainWindow();
+    EXPECT_FALSE(Scheme::of(window).dark);
+    EXPECT_EQ(iconOf(QGuiApplication::windowIcon()), iconOf(applicationIcon(Skin::mountain)));
+
+    for (const auto& [skin, dark] : {std::pair<Skin, bool>{Skin::moon, true}, {Skin::forest, false}}) {
+        SkinStore::shared().pick(skin);
+        EXPECT_EQ(Scheme::of(window).dark, dark) << skin.rawValue().toStdString();
+        EXPECT_EQ(iconOf(QGuiApplication::windowIcon()), iconOf(applicationIcon(skin)));
+    }
 }
 
 TEST_F(Delegate, aClickOnTheWeeklyLetterShowsTheApplicationsOfThatWeek) {
