@@ -1,6 +1,5 @@
 #include "core/looks/drawings/SceneView.h"
 
-#include "core/looks/DayText.h"
 #include "core/looks/scene/Scene.h"
 #include "core/looks/skins/Look.h"
 #include "core/looks/surface/Gradients.h"
@@ -10,13 +9,8 @@ namespace {
 constexpr double widestDay = 1400;
 
 void drawLabels(DrawingSurface& surface, const Scene& scene) {
-    const Skin skin = scene.pen.t;
-    for (const auto& [mark, centre] : scene.labels()) {
-        surface.text(
-            {{.text = mark.name, .color = skin.tagSub().color()},
-             {.text = u"  "_s + dayHM(mark.seconds()), .weight = QFont::DemiBold, .color = skin.tag().color()}},
-            centre);
-    }
+    for (const Scene::Label& label : scene.labels())
+        surface.text(label.runs(scene.pen.t), label.centre);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/looks/scene/Scene.h"
 
+#include "core/looks/DayText.h"
 #include "core/looks/skins/Look.h"
 #include "core/records/base/Numbers.h"
 
@@ -9,6 +10,9 @@ constexpr std::size_t mostLabels = 3;
 constexpr double hoursBetweenLabels = 3.2;
 constexpr double labelMargin = 40;
 constexpr int peakSearchBins = 8;
+// The height of a label's line of text, and the least room between two labels side by side.
+constexpr double labelLine = 14;
+constexpr double labelSpace = 8;
 
 ScenePen penFor(const SceneView& view, QSizeF size) {
     const double width = size.width();
@@ -34,17 +38,9 @@ Levels layersFrom(const DayCurve& day, int first) {
     return sum;
 }
 
-std::vector<FigureSet::Mark> marksToName(std::vector<FigureSet::Mark> marks) {
+std::vector<FigureSet::Mark> longestFirst(std::vector<FigureSet::Mark> marks) {
     std::ranges::stable_sort(marks, numberGreater, &FigureSet::Mark::seconds);
-    std::vector<FigureSet::Mark> chosen;
-    for (const FigureSet::Mark& mark : marks) {
-        const auto isApart = [&](const auto& other) {
-            return std::abs(mark.mid() - other.mid()) >= hoursBetweenLabels;
-        };
-        if (chosen.size() < mostLabels && std::ranges::all_of(chosen, isApart))
-            chosen.push_back(mark);
-    }
-    return chosen;
+    return marks;
 }
 
 int peakNear(const WideCurve& curve, double hour) {
@@ -72,12 +68,40 @@ Scene::Scene(const SceneView& view, QSizeF size) : pen(penFor(view, size)), sunH
         sunHour = std::max(today.until, 0.0);
 }
 
+std::vector<DrawingSurface::Run> Scene::Label::runs(Skin skin) const {
+    return {{.text = mark.name, .color = skin.tagSub().color()},
+            {.text = u"  "_s + dayHM(mark.seconds()), .weight = QFont::DemiBold, .color = skin.tag().color()}};
+}
+
+Scene::Label Scene::labelOf(const FigureSet::Mark& mark) const {
+    const int peak = peakNear(day.shaped, mark.mid());
+    const double x = clamped(pen.band.xOfBin(peak), pen.band.left + labelMargin, pen.band.right - labelMargin);
+    Label label{.mark = mark, .centre = {x, Look::of(pen.t).labelY(pen, day.shaped[peak])}};
+    // A text that would be cut off at a side is drawn further in.
+    const double length = DrawingSurface::length(label.runs(pen.t));
+    const double left = std::max(std::min(x - length / 2, pen.band.left + pen.band.right - length), 0.0);
+    label.extent = {left, label.centre.y() - labelLine / 2, length, labelLine};
+    return label;
+}
+
 std::vector<Scene::Label> Scene::labels() const {
     std::vector<Label> labels;
-    for (const FigureSet::Mark& mark : marksToName(pen.f.marks)) {
-        const int peak = peakNear(day.shaped, mark.mid());
-        const double x = clamped(pen.band.xOfBin(peak), pen.band.left + labelMargin, pen.band.right - labelMargin);
-        labels.push_back({.mark = mark, .centre = {x, Look::of(pen.t).labelY(pen, day.shaped[peak])}});
+    for (const FigureSet::Mark& mark : longestFirst(pen.f.marks)) {
+        if (labels.size() == mostLabels)
+            break;
+        const auto isApart = [&](const Label& other) {
+            return std::abs(mark.mid() - other.mark.mid()) >= hoursBetweenLabels;
+        };
+        if (!std::ranges::all_of(labels, isApart))
+            continue;
+        // On a narrow scene, or under the stars, where every label stands at one height, two stretches that lie
+        // apart can still have labels that run into each other. The shorter one is left unnamed.
+        const Label label = labelOf(mark);
+        const auto isClear = [&](const Label& other) {
+            return !label.extent.adjusted(-labelSpace, 0, labelSpace, 0).intersects(other.extent);
+        };
+        if (std::ranges::all_of(labels, isClear))
+            labels.push_back(label);
     }
     return labels;
 }

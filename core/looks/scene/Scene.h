@@ -2,6 +2,7 @@
 
 #include "core/looks/drawings/SceneView.h"
 #include "core/looks/scene/ScenePen.h"
+#include "core/looks/surface/DrawingSurface.h"
 
 // Everything that a look needs for one drawing of a `SceneView`, worked out for a size.
 struct Scene {
@@ -14,6 +15,11 @@ struct Scene {
     struct Label {
         FigureSet::Mark mark;
         QPointF centre;
+        // Where its text lies.
+        QRectF extent;
+
+        // Its name, and how long the stretch was.
+        std::vector<DrawingSurface::Run> runs(Skin skin) const;
     };
 
     Scene(const SceneView& view, QSizeF size);
@@ -32,4 +38,7 @@ struct Scene {
 
     // The longest stretches that lie far enough apart to be named, each above its highest point.
     std::vector<Label> labels() const;
+
+private:
+    Label labelOf(const FigureSet::Mark& mark) const;
 };

@@ -101,18 +101,35 @@ void DrawingSurface::image(const QImage& image, const QRectF& rect) {
     m_painter.setRenderHint(QPainter::Antialiasing);
 }
 
-double DrawingSurface::text(const std::vector<Run>& runs, QPointF point, Anchor anchor) {
-    const auto fontOf = [](const Run& run) { return systemFont(run.size * textMagnification, run.weight); };
+namespace {
+
+QFont fontOf(const DrawingSurface::Run& run) { return systemFont(run.size * textMagnification, run.weight); }
+
+// Where each run begins and where the text's baseline lies below its middle, magnified.
+struct TextLayout {
     std::vector<double> starts;
     double advance = 0;
     double baseline = 0;
-    for (const Run& run : runs) {
+};
+
+TextLayout layoutOf(const std::vector<DrawingSurface::Run>& runs) {
+    TextLayout layout;
+    for (const DrawingSurface::Run& run : runs) {
         const QFontMetricsF metrics(fontOf(run));
-        starts.push_back(advance);
-        advance += metrics.horizontalAdvance(run.text);
-        baseline = std::max(baseline, metrics.capHeight() / 2);
+        layout.starts.push_back(layout.advance);
+        layout.advance += metrics.horizontalAdvance(run.text);
+        layout.baseline = std::max(layout.baseline, metrics.capHeight() / 2);
     }
-    const double length = advance / textMagnification;
+    return layout;
+}
+
+} // namespace
+
+double DrawingSurface::length(const std::vector<Run>& runs) { return layoutOf(runs).advance / textMagnification; }
+
+double DrawingSurface::text(const std::vector<Run>& runs, QPointF point, Anchor anchor) {
+    const TextLayout layout = layoutOf(runs);
+    const double length = layout.advance / textMagnification;
     const double beforePoint = anchor == Anchor::leading ? 0 : anchor == Anchor::centre ? length / 2 : length;
     const double left = std::max(std::min(point.x() - beforePoint, width() - length), 0.0);
 
@@ -122,7 +139,7 @@ double DrawingSurface::text(const std::vector<Run>& runs, QPointF point, Anchor 
     for (std::size_t i = 0; i < runs.size(); ++i) {
         m_painter.setFont(fontOf(runs[i]));
         m_painter.setPen(runs[i].color);
-        m_painter.drawText(QPointF(starts[i], baseline), runs[i].text);
+        m_painter.drawText(QPointF(layout.starts[i], layout.baseline), runs[i].text);
     }
     m_painter.restore();
     return left + length;

@@ -75,6 +75,8 @@ public:
     void image(const QImage& image, const QRectF& rect);
     // A text that would be cut off at a side, as a long translation may, moves inwards. Gives the x at which it ends.
     double text(const std::vector<Run>& runs, QPointF point, Anchor anchor = Anchor::centre);
+    // The width of the runs as one text.
+    static double length(const std::vector<Run>& runs);
 
     void layer(const Layer& style, const Drawing& content);
     // Draws only the shadow; the shape is filled over it.

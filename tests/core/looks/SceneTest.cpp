@@ -79,6 +79,20 @@ TEST(Scene, NamesTheThreeLongestStretchesThatLieApart) {
     EXPECT_EQ(labels[1].centre, QPointF(40, 55));
 }
 
+// Under the stars every label stands at the same height.
+TEST(Scene, LeavesUnnamedAStretchWhoseLabelWouldRunIntoALongerOnes) {
+    SceneView view = sceneOf({}, Skin::stars);
+    view.f.marks = {{9, 11, u"Visual Studio Code"_s}, {12.5, 14.1, u"calendar.google.com"_s}, {18, 19, u"Slack"_s}};
+    const auto namesAt = [&](double width) {
+        QStringList names;
+        for (const Scene::Label& label : Scene(view, {width, 400}).labels())
+            names.append(label.mark.name);
+        return names;
+    };
+    EXPECT_THAT(namesAt(1200), ElementsAre("Visual Studio Code", "calendar.google.com", "Slack"));
+    EXPECT_THAT(namesAt(700), ElementsAre("Visual Studio Code", "Slack"));
+}
+
 TEST(Scene, SlopesOutToTheSidesOfAVeryWideWindow) {
     SceneView view = sceneOf({}, Skin::sea);
     view.f.usual.assign(DayCurve::n, 1);
