@@ -9,8 +9,12 @@
 
 namespace {
 
-// 2001-01-01, from which the front-application streams count. The application-use stream counts from 1970.
+// 2001-01-01, from which the front-application streams count.
 constexpr Seconds referenceDate = 978'307'200;
+
+// The application-use stream is read as counting from 1970. No Mac recorded use before 2001, so a time that would lie
+// before then counts from 2001 like the other streams, and still falls on the same time line as theirs.
+Seconds usageTime(double stored) { return stored < referenceDate ? stored + referenceDate : stored; }
 
 // Real segments are a few megabytes.
 constexpr qint64 largestSegment = qint64{128} << 20;
@@ -141,7 +145,7 @@ std::optional<Biome::Event> Biome::usage(QByteArrayView payload) {
     const auto bundleID = message.strings(UsageField::bundleID);
     if (!starting || !time || !bundleID)
         return std::nullopt;
-    return Event{*time, *bundleID, *starting != 0 ? Event::Kind::usageStart : Event::Kind::usageEnd};
+    return Event{usageTime(*time), *bundleID, *starting != 0 ? Event::Kind::usageStart : Event::Kind::usageEnd};
 }
 
 std::optional<FocusRecord> Biome::focusRecord(QByteArrayView payload) {

@@ -104,7 +104,9 @@ TEST(Biome, MessagesNeedAllTheirFields) {
     EXPECT_FALSE(Biome::focusEvent(intField(3, 2) + focus(1e9, "a")));
     EXPECT_FALSE(Biome::focusRecord(focus(1e9, "")));
     EXPECT_FALSE(Biome::focusRecord(intField(3, 1) + intField(4, 5) + textField(6, "a")));
-    EXPECT_EQ(Biome::usage(intField(1, 2) + usage(5, false)), (Biome::Event{5, u""_s, Kind::usageStart}));
+    EXPECT_EQ(Biome::usage(intField(1, 2) + usage(1e9, false)), (Biome::Event{1e9, u""_s, Kind::usageStart}));
+    EXPECT_EQ(Biome::usage(usage(8e8, true)), (Biome::Event{8e8 + 978307200, u""_s, Kind::usageStart}))
+        << "a time before 2001 counts from 2001, as the front-application streams do";
     EXPECT_FALSE(Biome::usage(intField(1, 1) + doubleField(2, 5)));
 }
 
