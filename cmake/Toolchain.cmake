@@ -34,3 +34,9 @@ if(VELMORA_SANITIZERS)
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
 endif()
+
+# Put before a program of ours that the build runs. Under ThreadSanitizer it needs the suppressions that the tests have.
+set(VELMORA_RUN "")
+if(VELMORA_SANITIZERS MATCHES "thread")
+    set(VELMORA_RUN ${CMAKE_COMMAND} -E env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan-suppressions")
+endif()
