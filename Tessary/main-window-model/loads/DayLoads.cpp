@@ -38,5 +38,7 @@ std::vector<DayCurve> Loads::curves(const Store& store, Seconds today, int count
                                     Seconds now) {
     std::vector<DayCurve> curves = FigureLoader::days(store, today, count, calendar, now);
     std::ranges::reverse(curves);
+    for (DayCurve& curve : curves)
+        curve.layers = {};
     return curves;
 }

@@ -24,7 +24,8 @@ Day day(const Store& store, Seconds start, const std::vector<DayRow::LaneKind>& 
 // How many days the sidebar lists: from the first record's to today, up to a limit.
 int listedDayCount(Seconds coverage, Seconds today, const Calendar& calendar);
 
-// The `count` days that end with `today`, newest first.
+// The `count` days that end with `today`, newest first. Without layers: the sidebar draws each day as one shape, and
+// holds as many as it lists, which would otherwise take four times the memory.
 std::vector<DayCurve> curves(const Store& store, Seconds today, int count, const Calendar& calendar, Seconds now);
 
 } // namespace Loads
