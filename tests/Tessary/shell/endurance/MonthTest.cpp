@@ -10,6 +10,7 @@
 #include "tests/support/Testing.h"
 
 #include <QSettings>
+#include <QThreadPool>
 
 #include <bitset>
 #include <span>
@@ -40,6 +41,7 @@ protected:
     std::bitset<(days + 2) * 24 * 60> worked;
 
     void SetUp() override {
+        recordEarlierWeeks();
         settings.setValue("onboardingVersion", 1);
         desktop.show("com.microsoft.VSCode");
         delegate.applicationDidFinishLaunching();
@@ -47,6 +49,24 @@ protected:
     }
 
     static TodayModel& model() { return findMainWindow()->model(); }
+
+    // A day's figures set it beside the four weeks before it. With those weeks recorded already, what the window holds
+    // for them is all there from the first day, and what grows after that is what the month adds.
+    void recordEarlierWeeks() {
+        constexpr int weeks = 4;
+        const Calendar calendar = clock.calendar();
+        std::vector<Span> spans;
+        for (int back = weeks * daysPerWeek; back > 0; --back) {
+            const Seconds morning = calendar.addDays(launch, -back);
+            spans.push_back(
+                {.start = morning, .end = morning + 3 * secondsPerHour, .bundleID = u"com.microsoft.VSCode"_s});
+        }
+        ASSERT_TRUE(store.insertSpans(spans));
+    }
+
+    // Qt draws large images on the threads of a pool of its own, each holding a descriptor, and ends them after half a
+    // minute without work. A whole day here is over sooner than that.
+    static void rest() { QThreadPool::globalInstance()->waitForDone(); }
 
     static void settle() {
         while (model().loading())
@@ -131,10 +151,11 @@ protected:
 };
 
 TEST_F(AMonth, totalsAreRightAndNothingGrows) {
-    // The sidebar has a row more for each day.
-    constexpr double allowedKilobytes = 1024;
+    // The sidebar holds a row more for each day, about 1.5 kB. The rest is made once and then kept, such as the glyphs
+    // and formats of a text first shown late in the month: in trials the whole came to 45 to 210 kB.
+    constexpr double allowedKilobytes = 256;
     // SQLite keeps one to use again for each of the most connections that were ever open at once.
-    constexpr double allowedDescriptors = 3;
+    constexpr double allowedDescriptors = 1;
 
     std::vector<double> heap;
     std::vector<double> descriptors;
@@ -143,6 +164,7 @@ TEST_F(AMonth, totalsAreRightAndNothingGrows) {
         expectTheWindowToBeRightAbout(clock.calendar().addDays(clock.startOfToday(), -1));
         expectTheWindowToBeRightAbout(clock.startOfToday());
         store.releaseMemory();
+        rest();
         heap.push_back(heapKilobytes());
         descriptors.push_back(openDescriptors());
     }
