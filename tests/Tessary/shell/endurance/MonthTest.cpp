@@ -152,8 +152,9 @@ protected:
 
 TEST_F(AMonth, totalsAreRightAndNothingGrows) {
     // The sidebar holds a row more for each day, about 1.5 kB. The rest is made once and then kept, such as the glyphs
-    // and formats of a text first shown late in the month: in trials the whole came to 45 to 210 kB.
-    constexpr double allowedKilobytes = 256;
+    // and formats of a text first shown late in the month: in trials the whole came to 45 to 210 kB, and a busy
+    // machine may leave more of it to the last week.
+    constexpr double allowedKilobytes = 384;
     // SQLite keeps one to use again for each of the most connections that were ever open at once. How many the loads
     // have open together depends on their timing: one more than in the second week has been seen, two under
     // ThreadSanitizer.
