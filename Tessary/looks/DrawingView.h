@@ -13,10 +13,6 @@ public:
 
     explicit DrawingView(QWidget* parent = nullptr);
 
-    template <typename Figure>
-    void setDrawing(Figure figure) {
-        setDraw([figure = std::move(figure)](QPainter& painter, const QRectF& frame) { figure.draw(painter, frame); });
-    }
     // An empty function shows nothing.
     void setDraw(Draw draw);
 

@@ -42,9 +42,6 @@ View segmentsOf(const std::vector<SegmentedControl::Segment>& segments, int curr
 MenuButton::MenuButton(const QString& title, MenuBuilder menu)
     : View(menuButton(title, u"chevron.down"_s, {.menu = std::move(menu)})) {}
 
-PopUp::PopUp(const QString& name, const QStringList& titles, int current, PickIndex pick)
-    : PopUp(name, titles.value(current), menuOf(titles, current, std::move(pick))) {}
-
 PopUp::PopUp(const QString& name, const QString& current, MenuBuilder menu)
     : View(menuButton(current, u"chevron.up.chevron.down"_s,
                       {.name = name + u", "_s + current, .menu = std::move(menu)})) {}

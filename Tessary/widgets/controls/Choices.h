@@ -13,11 +13,9 @@ struct MenuButton : View {
 
 // Shows the current one of several choices, and offers all of them in a menu. `name` is for screen readers.
 struct PopUp : View {
-    PopUp(const QString& name, const QStringList& titles, int current, PickIndex pick);
-    // For a menu that is more than a flat list.
     PopUp(const QString& name, const QString& current, MenuBuilder menu);
 
-    // The menu alone.
+    // A flat list of the choices, with a check beside the current one.
     static MenuBuilder menuOf(const QStringList& titles, int current, PickIndex pick);
 };
 

@@ -7,5 +7,3 @@ void MenuGlyph::draw(QPainter& painter, const QRectF& frame) const {
     DrawingSurface surface(painter, centredSquare(frame, side));
     Look::of(skin).drawGlyph(surface, tint);
 }
-
-QImage MenuGlyph::image(double scale) const { return renderFigure(*this, {side, side}, scale); }

@@ -2,7 +2,8 @@
 
 #include "core/looks/Skin.h"
 
-#include <QImage>
+#include <QColor>
+#include <QRectF>
 
 class QPainter;
 
@@ -15,6 +16,4 @@ struct MenuGlyph {
 
     // Draws it at its own size in the middle of the frame.
     void draw(QPainter& painter, const QRectF& frame) const;
-    // `side` × `scale` pixels square.
-    QImage image(double scale) const;
 };

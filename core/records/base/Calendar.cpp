@@ -36,10 +36,6 @@ int Calendar::hour(Seconds moment) const { return floored(timeOfDay(moment) / se
 
 int Calendar::minute(Seconds moment) const { return floored(timeOfDay(moment) / secondsPerMinute) % 60; }
 
-int Calendar::weekday(Seconds moment) const { return date(moment).dayOfWeek() % 7 + 1; }
-
-bool Calendar::isWeekend(Seconds moment) const { return Fmt::isWeekend(Qt::DayOfWeek(date(moment).dayOfWeek())); }
-
 Seconds Calendar::instant(QDate date, int hour, int minute) const {
     return instantOfWallTime(date, hour * secondsPerHour + minute * secondsPerMinute);
 }

@@ -26,10 +26,6 @@ public:
     Seconds timeOfDay(Seconds moment) const;
     int hour(Seconds moment) const;
     int minute(Seconds moment) const;
-    // 1 is Sunday and 7 is Saturday.
-    int weekday(Seconds moment) const;
-    // By the person's region.
-    bool isWeekend(Seconds moment) const;
 
     // A time that occurs twice means its first occurrence; one that is skipped moves forward by the skip.
     Seconds instant(QDate date, int hour = 0, int minute = 0) const;

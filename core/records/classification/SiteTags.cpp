@@ -68,8 +68,6 @@ SiteTag SiteTags::appTag(const OptionalText& bundleID) const {
     return declared ? *declared : guessApp(*bundleID);
 }
 
-SiteTag SiteTags::type(const Span& span) const { return span.domain ? tag(*span.domain) : appTag(span.bundleID); }
-
 SiteTags SiteTags::load(const Store& store) {
     SiteTags tags{parse(store.meta(metaKey).value_or(QString()))};
     current.set(tags);

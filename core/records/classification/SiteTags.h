@@ -22,8 +22,6 @@ struct SiteTags {
 
     SiteTag tag(const QString& domain) const;
     SiteTag appTag(const OptionalText& bundleID) const;
-    // By its site if it has one, else by its application.
-    SiteTag type(const Span& span) const;
 
     // The choices as last loaded or set. A computation takes one copy and keeps to it.
     static Guarded<SiteTags> current;

@@ -41,11 +41,6 @@ void Statement::bindAt(int index, const QString& value) {
                 sqlite3_bind_text(m_handle.get(), index, value.toUtf8().constData(), -1, SQLITE_TRANSIENT) != SQLITE_OK;
 }
 
-void Statement::bindAt(int index, const QByteArray& blob) {
-    m_failed |= failed() || sqlite3_bind_blob64(m_handle.get(), index, blob.constData(), blob.size(),
-                                                SQLITE_TRANSIENT) != SQLITE_OK;
-}
-
 void Statement::bindAt(int index, std::nullopt_t) {
     m_failed |= failed() || sqlite3_bind_null(m_handle.get(), index) != SQLITE_OK;
 }

@@ -32,7 +32,6 @@ public:
     void bindAt(int index, qint64 value);
     void bindAt(int index, int value) { bindAt(index, qint64{value}); }
     void bindAt(int index, const QString& value);
-    void bindAt(int index, const QByteArray& blob);
     void bindAt(int index, std::nullopt_t);
     template <class Value>
     void bindAt(int index, const std::optional<Value>& value) {

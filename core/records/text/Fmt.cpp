@@ -96,7 +96,3 @@ QString Fmt::list(const QStringList& items) {
 Qt::DayOfWeek Fmt::firstWeekday() {
     return withFormatters([](Formatters& formatters) { return formatters.firstWeekday(); });
 }
-
-bool Fmt::isWeekend(Qt::DayOfWeek day) {
-    return withFormatters([&](Formatters& formatters) { return formatters.isWeekend(day); });
-}

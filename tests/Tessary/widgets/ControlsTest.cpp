@@ -19,11 +19,12 @@ TEST(Controls, ReportWhatIsAskedAndShowWhatTheyAreGiven) {
     int choice = 0;
     ViewHost host([&] {
         const auto pick = [&](int index) { choice = index; };
+        const QStringList kinds{"One", "R&D"};
         return Form({FormSection{{},
                                  Toggle("Follows", on, [&](bool value) { on = value; }),
                                  Toggle("Refuses", false, [](bool) {}),
                                  Button("Off limits", [&] { choice = -1; }).disabled(),
-                                 PopUp("Kind", {"One", "R&D"}, choice, pick),
+                                 PopUp("Kind", kinds.value(choice), PopUp::menuOf(kinds, choice, pick)),
                                  SegmentedControl({{"Left"}, {"Right"}}, choice, pick)}});
     });
     const Screen screen(host, {400, 400});

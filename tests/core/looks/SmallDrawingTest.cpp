@@ -37,16 +37,19 @@ TEST(MiniDay, TakesItsColourFromWhereItStandsAndPlantsMoreTreesWhenWide) {
 }
 
 TEST(MenuGlyph, IsOneTintAtItsOwnSizeInEveryLook) {
+    const auto image = [](const MenuGlyph& glyph, double scale) {
+        return renderFigure(glyph, {MenuGlyph::side, MenuGlyph::side}, scale);
+    };
     std::vector<QImage> glyphs;
     for (const Skin skin : Skin::allCases()) {
-        const QImage glyph = MenuGlyph{.skin = skin}.image(2);
+        const QImage glyph = image(MenuGlyph{.skin = skin}, 2);
         EXPECT_EQ(glyph.size(), QSize(36, 36));
         EXPECT_GT(paintIn(glyph), 100);
         EXPECT_THAT(glyphs, testing::Not(testing::Contains(glyph)));
         glyphs.push_back(glyph);
         EXPECT_NEAR(paintIn(renderFigure(MenuGlyph{.skin = skin}, {90, 80}, 2)), paintIn(glyph), 1);
     }
-    const QImage crescent = MenuGlyph{.skin = Skin::moon, .tint = Qt::white}.image(1);
+    const QImage crescent = image(MenuGlyph{.skin = Skin::moon, .tint = Qt::white}, 1);
     EXPECT_EQ(crescent.pixelColor(13, 11), QColor(Qt::white));
     EXPECT_EQ(crescent.pixelColor(6, 7).alpha(), 0);
 }

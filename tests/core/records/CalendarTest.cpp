@@ -37,8 +37,6 @@ TEST(Calendar, stepsKeepTheTimeOnTheWall) {
     EXPECT_EQ(calendar.addMonths(berlinTime(2024, 3, 31, 8), -1), berlinTime(2024, 2, 29, 8));
 
     const Seconds sunday = berlinTime(2025, 10, 26, 23, 59);
-    EXPECT_EQ(calendar.weekday(sunday), 1);
-    EXPECT_TRUE(calendar.isWeekend(sunday));
     EXPECT_EQ(calendar.startOfWeek(sunday), berlinTime(2025, 10, 20));
     EXPECT_EQ(Calendar(calendar.zone(), Qt::Sunday).startOfWeek(sunday), berlinTime(2025, 10, 26));
     EXPECT_EQ(calendar.startOfMonth(sunday), berlinTime(2025, 10, 1));
