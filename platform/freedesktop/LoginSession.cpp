@@ -1,6 +1,6 @@
 #include "platform/freedesktop/LoginSession.h"
 
-#include "platform/Logging.h"
+#include "platform/PlatformLog.h"
 #include "platform/WindowSystem.h"
 
 #include <QDBusArgument>
@@ -35,7 +35,7 @@ LoginSession::LoginSession(WindowSystem& windows)
         if (const QString path = firstValue(reply).value<QDBusObjectPath>().path(); !path.isEmpty())
             followSession(path);
         else
-            qCInfo(lcPlatform, "No login session; only the screen saver tells of the lock");
+            qCInfo(platformLog, "No login session; only the screen saver tells of the lock");
     });
 
     for (const auto name : {"org.freedesktop.ScreenSaver"_L1, "org.gnome.ScreenSaver"_L1, "org.cinnamon.ScreenSaver"_L1,

@@ -1,7 +1,7 @@
 #include "platform/freedesktop/NotificationService.h"
 
 #include "core/records/text/L.h"
-#include "platform/Logging.h"
+#include "platform/PlatformLog.h"
 #include "platform/applications/BundleIdentifier.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ void NotificationService::post(const UserNotification& notification) {
         if (const QVariant capabilities = firstValue(reply); capabilities.isValid())
             notify(notification, capabilities.toStringList().contains("body-markup"_L1));
         else
-            qCInfo(lcPlatform, "No notification service");
+            qCInfo(platformLog, "No notification service");
     });
 }
 
