@@ -6,8 +6,6 @@
 #include "Tessary/main-window-lists/month/MonthFigures.h"
 #include "Tessary/widgets/Kit.h"
 #include "core/looks/drawings/MiniDay.h"
-#include "core/looks/surface/Paths.h"
-#include "core/records/base/Calendar.h"
 #include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 

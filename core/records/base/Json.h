@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/records/base/RawValue.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 // Strict JSON for records. A record lists its members once, under their keys:

@@ -2,6 +2,8 @@
 
 // The implementation of Json.h; include that.
 
+#include "core/records/base/RawValue.h"
+
 #include <cmath>
 #include <utility>
 

@@ -1,4 +1,3 @@
-#include "core/looks/surface/Gradients.h"
 #include "core/looks/surface/Paths.h"
 #include "tests/core/looks/Pictures.h"
 
