@@ -7,7 +7,6 @@
 #include "Tessary/widgets/controls/Menus.h"
 #include "Tessary/widgets/panels/NotSavedAlert.h"
 #include "core/records/base/Clock.h"
-#include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 
 #include <QAction>
