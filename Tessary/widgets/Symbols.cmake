@@ -12,7 +12,6 @@ set(symbols
     clock.arrow.circlepath=clock-history
     doc.text=file-earmark-text
     ellipsis.circle=three-dots
-    exclamationmark.triangle.fill=exclamation-triangle-fill
     eye.slash=eye-slash
     gearshape=gear
     globe=globe2
