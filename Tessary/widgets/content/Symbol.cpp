@@ -3,6 +3,7 @@
 #include "Tessary/widgets/content/Shapes.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -12,6 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+Q_LOGGING_CATEGORY(widgetsLog, "velmora.widgets")
 
 // The icons fill their square of 16 units; this margin leaves room for the outline that makes them bolder.
 constexpr QRectF viewBox(-1, -1, 18, 18);
@@ -33,7 +36,7 @@ QPixmap rendered(const QString& name, int pixels, double outline, const QColor& 
 
     QFile file(u":/symbols/%1.svg"_s.arg(name));
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("There is no symbol named %s", qPrintable(name));
+        qCWarning(widgetsLog, "There is no symbol named %s", qPrintable(name));
         return {};
     }
     QByteArray svg = file.readAll();
