@@ -8,6 +8,8 @@ struct Ink {
 
     Ink() = default;
     explicit Ink(Skin look) : skin(look) {}
+    // For windows that follow the desktop's appearance rather than the chosen look.
+    static Ink forAppearance(bool dark) { return Ink(dark ? Skin::moon : Skin::mountain); }
 
     bool dark() const { return skin.darkGround(); }
 

@@ -43,8 +43,9 @@ TEST(Skin, TonesVaryTheShadeOfTheirLayer) {
 }
 
 TEST(Ink, TreatsOnlyTheMountainAsALightPage) {
-    const Ink light(Skin::mountain);
+    const Ink light = Ink::forAppearance(false);
     const Ink sea(Skin::sea);
+    EXPECT_EQ(Ink::forAppearance(true), Ink(Skin::moon));
     EXPECT_EQ(light.face().name(), u"#ffffff"_s);
     EXPECT_EQ(sea.face().name(), u"#1c4f63"_s);
     EXPECT_EQ(light.run().name(), u"#e0602f"_s);
