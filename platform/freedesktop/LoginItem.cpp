@@ -33,10 +33,10 @@ bool LoginItem::setEnabled(bool enabled) const {
 
 void LoginItem::registerUnlessRefused() const {
     const auto entry = DesktopEntry::read(m_path);
-    if (!entry)
-        setEnabled(true);
-    else if (const QStringList command = entry->command();
-             !entry->hidden && (QStandardPaths::findExecutable(command.value(0)).isEmpty() ||
-                                !command.contains(QLatin1StringView(argument))))
+    const auto isOutdated = [](const QStringList& command) {
+        return QStandardPaths::findExecutable(command.value(0)).isEmpty() ||
+               !command.contains(QLatin1StringView(argument));
+    };
+    if (!entry || (!entry->hidden && isOutdated(entry->command())))
         setEnabled(true);
 }
