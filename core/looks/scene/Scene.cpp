@@ -77,9 +77,10 @@ Scene::Label Scene::labelOf(const FigureSet::Mark& mark) const {
     const int peak = peakNear(day.shaped, mark.mid());
     const double x = clamped(pen.band.xOfBin(peak), pen.band.left + labelMargin, pen.band.right - labelMargin);
     Label label{.mark = mark, .centre = {x, Look::of(pen.t).labelY(pen, day.shaped[peak])}};
-    // A text that would be cut off at a side is drawn further in.
+    // A text that would be cut off at a side is drawn further in, as the surface draws it.
+    const double sceneWidth = pen.band.left + pen.band.right; // the band has equal margins
     const double length = DrawingSurface::length(label.runs(pen.t));
-    const double left = std::max(std::min(x - length / 2, pen.band.left + pen.band.right - length), 0.0);
+    const double left = std::max(std::min(x - length / 2, sceneWidth - length), 0.0);
     label.extent = {left, label.centre.y() - labelLine / 2, length, labelLine};
     return label;
 }
