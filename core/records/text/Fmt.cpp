@@ -19,14 +19,21 @@ QString systemLocale() {
     return {};
 }
 
+struct State {
+    QString language;
+    std::optional<Formatters> formatters;
+};
+
+// One set for the whole process, outside the template: a static inside it would be a set and a lock for each caller,
+// whose ICU objects would then be made and used at the same time on different threads.
+Guarded<State>& shared() {
+    static Guarded<State> state;
+    return state;
+}
+
 template <class Use>
 auto withFormatters(Use use) {
-    struct State {
-        QString language;
-        std::optional<Formatters> formatters;
-    };
-    static Guarded<State> shared;
-    return shared.with([&](State& state) {
+    return shared().with([&](State& state) {
         if (const QString language = Language::current(); language != state.language || !state.formatters) {
             state.language = language;
             state.formatters.emplace(Fmt::localeFor(language, systemLocale()));

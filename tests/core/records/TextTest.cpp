@@ -4,6 +4,9 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/Testing.h"
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 TEST(L, fillsPlaceholdersAndSurvivesWrongOnes) {
@@ -46,6 +49,28 @@ TEST(Fmt, writesEachInterfaceLanguageItsOwnWay) {
                                 Fmt::integer(12345)};
         EXPECT_EQ(texts.join(u'|').simplified(), expected);
     }
+}
+
+// One thread writes the process's first date and another, just after, asks for the week's first day. ICU readies its
+// shared data in a way ThreadSanitizer cannot follow, so only the formatters' one lock orders the two.
+TEST(Fmt, isTheSameFromEveryThread) {
+    const Seconds day = berlinTime(2025, 3, 30);
+    std::atomic<bool> written = false;
+    QString date;
+    Qt::DayOfWeek firstWeekday{};
+    {
+        const std::jthread writer([&] {
+            date = Fmt::date(day, "MMMd", berlin());
+            written.store(true, std::memory_order_relaxed);
+        });
+        const std::jthread asker([&] {
+            while (!written.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+            firstWeekday = Fmt::firstWeekday();
+        });
+    }
+    EXPECT_EQ(date, "Mar 30");
+    EXPECT_EQ(firstWeekday, Qt::Sunday);
 }
 
 TEST(Language, isTheFirstOfferedOneAndKeepsThePersonsRegion) {
