@@ -63,7 +63,12 @@ class Settings(Scenario):
 
     def test_reopening_comes_back_in_the_chosen_language(self):
         self.open_settings("general")
-        self.press("shift+Tab", "space", *["Down"] * 7, "Return", "Tab", "space")
+        # Keys pressed before the menu is there would go to the window; a slow build takes a while to open it.
+        self.press("shift+Tab", "space")
+        wait_for(self.screen.menu_is_open, "the languages")
+        self.press(*["Down"] * 7, "Return")
+        wait_for(lambda: not self.screen.menu_is_open(), "the menu to close")
+        self.press("Tab", "space")
         self.assertEqual(self.velmora.process.wait(60), 0)
         self.assertEqual(self.velmora.settings().get("General", "AppleLanguages"), "de")
 

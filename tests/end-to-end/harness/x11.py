@@ -51,6 +51,16 @@ class X11Screen:
         dump = subprocess.run(["xwd", "-silent", "-id", self.find(title)], env=self.session.env, capture_output=True)
         return dump.stdout[-2] < 128
 
+    def menu_is_open(self):
+        """Whether one of Velmora's menus is showing. The window manager does not list such a window: it is found
+        among all of them, as one shown by itself, outside the window manager's care."""
+        listed = self.session.run("xwininfo", "-root", "-children")
+        for id in re.findall(r'^\s+(0x[0-9a-fA-F]+) .*\("velmora" ', listed, re.MULTILINE):
+            about = self.session.run("xwininfo", "-id", id)
+            if "IsViewable" in about and "Override Redirect State: yes" in about:
+                return True
+        return False
+
     def open_terminal(self, title):
         terminal = self.session.spawn("xterm", "-T", title, "-e", "cat")
         self.activate(title)
