@@ -22,6 +22,7 @@ on your computer.]])
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
     qt6-qpa-plugins
+    "qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~)" # The SVG icons' plugins, in libqt6svg6 before 6.7.2-5.
     qt6-wayland
     libssl3
     fonts-roboto-unhinted

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <stdexcept>
@@ -33,8 +34,10 @@ void SelfTest::wait(Seconds time) {
 
 void SelfTest::writeFile(const QString& path, const QByteArray& contents) {
     QFile file(path);
-    // What a self-test writes is drawn from, or about, the person's records.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+    // What a self-test writes is drawn from, or about, the person's records, so a file is made the owner's alone. A
+    // device such as /dev/stdout is written as it is: its modes are the system's, and as root they would change.
+    if (!file.open(QIODevice::WriteOnly) ||
+        (QFileInfo(path).isFile() && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) ||
         file.write(contents) != contents.size() || !file.flush())
         throw std::runtime_error(u"%1: %2"_s.arg(path, file.errorString()).toStdString());
 }

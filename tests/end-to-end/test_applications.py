@@ -34,11 +34,15 @@ def start_gtk_applications(session):
     return [*started, (TERMINAL, server)]
 
 
-def start_x_applications(session):
-    """GIMP 2.10 and xterms with titles in several scripts, which speak only X. Gives each with its expected title,
-    where the test sets one, and its process."""
-    started = [(GIMP, None, session.spawn("gimp-2.10", "--no-splash", "--no-data", "--no-fonts"))]
-    return started + [(XTERM, title, session.spawn("xterm", "-T", title, "-e", "cat")) for title in XTERM_TITLES]
+def start_gimp(session):
+    """Whichever GIMP the distribution has: 2.10 speaks only X; 3 is on GTK 3, and so on Wayland where the session asks
+    for it."""
+    return session.spawn("gimp", "--no-splash", "--no-data", "--no-fonts")
+
+
+def start_xterms(session):
+    """xterms with titles in several scripts. Gives each with its expected title and its process."""
+    return [(XTERM, title, session.spawn("xterm", "-T", title, "-e", "cat")) for title in XTERM_TITLES]
 
 
 class RealApplications(ApplicationScenario):
@@ -47,7 +51,7 @@ class RealApplications(ApplicationScenario):
         entries.mkdir(parents=True)
         (entries / "huge.desktop").write_text(
             f"[Desktop Entry]\nType=Application\nExec=xterm\nStartupWMClass=HugeName\nName={HUGE_NAME}\n")
-        x_applications = start_x_applications(self.session)
+        x_applications = [(GIMP, None, start_gimp(self.session)), *start_xterms(self.session)]
         gtk_applications = [(application, None, process)
                             for application, process in start_gtk_applications(self.session)]
         huge = self.session.spawn("xterm", "-class", "HugeName", "-T", "huge", "-e", "cat")
@@ -74,24 +78,29 @@ class RealApplications(ApplicationScenario):
 
 
 class RealApplicationsUnderSway(ApplicationScenario):
-    """As a person has them who runs sway with Xwayland: the GTK applications on Wayland, the others on X."""
+    """As a person has them who runs sway with Xwayland: the GTK 3 and 4 applications on Wayland, the others on X."""
 
     desktop = SwayAndXwayland
 
     def test_desktop_entries_name_the_windows_and_x_titles_stay_whole(self):
         self.screen.set_up()
         self.session.env["GDK_BACKEND"] = "wayland"
-        start_gtk_applications(self.session)
-        x_windows = self.x_windows(start_x_applications(self.session))
-        # The terminal's windows belong to the server that the bus starts for it.
-        app_ids = {"gedit": GEDIT, "org.gnome.TextEditor": TEXT_EDITOR, "evince": EVINCE,
-                   "gnome-terminal-server": TERMINAL}
-        wait_for(lambda: set(app_ids) <= set(self.screen.running()), "the windows")
+        gtk_applications = start_gtk_applications(self.session)
+        gimp = start_gimp(self.session)
+        xterms = start_xterms(self.session)
+        # GIMP 2.10 speaks only X; GIMP 3 comes up on Wayland.
+        gimp_on_x = wait_for(lambda: self.screen.shells_of(gimp), "GIMP's window") == {"xwayland"}
+        x_windows = self.x_windows([(GIMP, None, gimp)] * gimp_on_x + xterms)
+        # Found by their processes, as their app ids differ from one version to the next.
+        wayland_applications = gtk_applications + [(GIMP, gimp)] * (not gimp_on_x)
+        for application, process in wayland_applications:
+            shells = wait_for(lambda: self.screen.shells_of(process), f"a window of {application[1]}")
+            self.assertEqual(shells, {"xdg_shell"}, application)
         self.velmora.start()
-        for app_id, application in app_ids.items():
+        for (bundle_id, name), process in wayland_applications:
             moment = self.velmora.spans()[-1]["start"] if self.velmora.spans() else 0
-            self.screen.focus(app_id)
-            span = self.velmora.wait_for_span(after=moment, bundle_id=application[0], app=application[1])
+            self.screen.focus_process(process)
+            span = self.velmora.wait_for_span(after=moment, bundle_id=bundle_id, app=name)
             self.assertTrue(span["title"], span)
         # The compositor names X windows by their class, and is given their titles only in UTF-8 or Latin-1.
         for (bundle_id, name), window, title in x_windows:

@@ -1,5 +1,8 @@
 #include "tests/Tessary/self-tests/SelfTestRun.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 using namespace testing;
 
 namespace {
@@ -42,12 +45,27 @@ TEST(Switches, EveryFailureEndsWithStatusOne) {
     EXPECT_THAT(reported.lines, ElementsAre("TERMINAL FAILED no mac"));
     EXPECT_EQ(reported.status, 1);
 
+    const auto deviceModes = QFileInfo(u"/dev/full"_s).permissions();
     const SelfTestRun diskFull = runOnly([](const SelfTest& test) {
         SelfTest::writeFile(u"/dev/full"_s, "picture");
         test.report.ok();
     });
     EXPECT_THAT(diskFull.lines, ElementsAre("TERMINAL FAILED /dev/full: No space left on device"));
     EXPECT_EQ(diskFull.status, 1);
+    EXPECT_EQ(QFileInfo(u"/dev/full"_s).permissions(), deviceModes);
+}
+
+TEST(Switches, AWrittenFileIsTheOwnersAlone) {
+    const QTemporaryDir folder;
+    const QString earlier = folder.filePath(u"earlier"_s);
+    QFile(earlier).open(QIODevice::WriteOnly);
+    QFile::setPermissions(earlier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+
+    for (const QString& path : {earlier, folder.filePath(u"new"_s)}) {
+        SelfTest::writeFile(path, "summary");
+        EXPECT_FALSE(QFileInfo(path).permissions() & others) << path.toStdString();
+    }
 }
 
 TEST(Switches, AReasonOfSeveralLinesIsGivenOnTheLastOne) {

@@ -1,5 +1,6 @@
 """Three Wayland compositors without a screen. The client is the one that $DESKTOP_CLIENT names."""
 
+import json
 import os
 import pwd
 import shutil
@@ -105,17 +106,28 @@ class Sway(WaylandScreen):
     def press_key(self):
         self.session.run("wtype", "x")
 
-    def focus(self, app_id):
-        """Brings the window with this app id to the front."""
-        self._command(f'[app_id="{app_id}"] focus')
-
     def focus_x_window(self, window):
         """Brings the Xwayland window with this X id to the front."""
         self._command(f"[id={window}] focus")
 
-    def _command(self, command):
+    def focus_process(self, process):
+        """Brings a window of the process to the front."""
+        self._command(f"[pid={process.pid}] focus")
+
+    def shells_of(self, process):
+        """How the process's windows are shown: "xdg_shell" for Wayland's own, "xwayland" for X's."""
+        def views(node):
+            yield node
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                yield from views(child)
+        # It passes on the titles of X windows as they were set, which need not be UTF-8.
+        tree = json.loads(self._command("-t", "get_tree").decode(errors="replace"))
+        return {view["shell"] for view in views(tree) if view.get("pid") == process.pid and "shell" in view}
+
+    def _command(self, *arguments):
         socket = wait_for(lambda: next(self.folder.glob("sway-ipc.*.sock"), None), "sway's socket")
-        self.session.run("swaymsg", "-s", str(socket), command)
+        return subprocess.run(["swaymsg", "-s", str(socket), *arguments], env=self.session.env, capture_output=True,
+                              check=True, timeout=60).stdout
 
 
 class SwayAndXwayland(Sway):
