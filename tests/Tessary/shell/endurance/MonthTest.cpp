@@ -156,9 +156,9 @@ TEST_F(AMonth, totalsAreRightAndNothingGrows) {
     // machine may leave more of it to the last week.
     constexpr double allowedKilobytes = 384;
     // SQLite keeps one to use again for each of the most connections that were ever open at once. How many the loads
-    // have open together depends on their timing: one more than in the second week has been seen, two under
-    // ThreadSanitizer.
-    constexpr double allowedDescriptors = 3;
+    // have open together depends on their timing: one more than in the second week has been seen, four under
+    // ThreadSanitizer on a busy machine. One left behind each day would come to at least eleven.
+    constexpr double allowedDescriptors = 5;
 
     std::vector<double> heap;
     std::vector<double> descriptors;
