@@ -68,6 +68,10 @@ protected:
     // minute without work. A whole day here is over sooner than that.
     static void rest() { QThreadPool::globalInstance()->waitForDone(); }
 
+    // A drawing keeps its pixels, a megabyte or more, from when it is first painted until it changes. Whether the
+    // window has been painted since the last change depends on the timing, so the window is painted whole first.
+    static void paintWhole() { findMainWindow()->grab(); }
+
     static void settle() {
         while (model().loading())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -168,6 +172,7 @@ TEST_F(AMonth, totalsAreRightAndNothingGrows) {
         expectTheWindowToBeRightAbout(clock.startOfToday());
         store.releaseMemory();
         rest();
+        paintWhole();
         heap.push_back(heapKilobytes());
         descriptors.push_back(openDescriptors());
     }
