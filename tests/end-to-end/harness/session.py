@@ -1,5 +1,6 @@
 """The home folder, the two buses and the processes of one private desktop."""
 
+import atexit
 import contextlib
 import os
 import signal
@@ -17,6 +18,21 @@ BUS_CONFIGURATION = """<busconfig>
     <allow user="*"/><allow own="*"/><allow send_destination="*"/><allow receive_sender="*"/>
   </policy>
 </busconfig>"""
+
+
+# unittest skips a test's clean-ups when the run is interrupted, and a session's programs are in sessions of their own,
+# out of reach of the signal: so whatever is still open when the interpreter ends is closed then.
+_open_sessions = set()
+
+
+@atexit.register
+def _close_open_sessions():
+    for session in list(_open_sessions):
+        session.close()
+
+
+# A run that is told to end, as CI's is when it is stopped, unwinds as it would on Ctrl-C, and so gets to the above.
+signal.signal(signal.SIGTERM, signal.default_int_handler)
 
 
 def wait_for(probe, what, seconds=60):
@@ -39,6 +55,8 @@ class Session(contextlib.ExitStack):
 
     def __init__(self, hour=15):
         super().__init__()
+        _open_sessions.add(self)
+        self.callback(_open_sessions.discard, self)
         self.home = Path(self.enter_context(tempfile.TemporaryDirectory(prefix="velmora-", ignore_cleanup_errors=True)))
         self.runtime = self.home / "run"
         self.runtime.mkdir(mode=0o700)
