@@ -55,8 +55,22 @@ def start_avahi():
 
 def advertised():
     """The ports of the services that avahi-browse sees, by name."""
-    lines = output("avahi-browse", "--parsable", "--resolve", "--terminate", "_velmora._tcp", stderr=subprocess.DEVNULL)
+    # Resolving, avahi-browse can wait without end for a service that was withdrawn while it looked: it is then asked
+    # again.
+    while True:
+        try:
+            lines = subprocess.run(["avahi-browse", "--parsable", "--resolve", "--terminate", "_velmora._tcp"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=20).stdout
+            break
+        except subprocess.TimeoutExpired:
+            print("avahi-browse took too long, and is asked again", flush=True)
     return {fields[3]: int(fields[8]) for fields in (line.split(";") for line in lines.splitlines()) if fields[0] == "="}
+
+
+def browsed():
+    """The names of the services that avahi-browse sees, without resolving them."""
+    lines = output("avahi-browse", "--parsable", "--terminate", "_velmora._tcp", stderr=subprocess.DEVNULL)
+    return {fields[3] for fields in (line.split(";") for line in lines.splitlines()) if fields[0] == "+"}
 
 
 def listening():
@@ -176,7 +190,7 @@ def scenario(program, folder):
     print("Quitting withdraws the service", flush=True)
     quit_normally(application)
     quit_normally(second)
-    until("the services to go", lambda: not advertised())
+    until("the services to go", lambda: not browsed())
 
 
 def main():

@@ -60,8 +60,8 @@ class RealApplications(ApplicationScenario):
         expected = self.x_windows(gtk_applications + x_applications)
         for (bundle_id, name), window, title in expected:
             moment = self.velmora.spans()[-1]["start"] if self.velmora.spans() else 0
-            self.screen.xdotool("windowactivate", window)
-            self.velmora.wait_for_span(after=moment, bundle_id=bundle_id, app=name, title=title)
+            self.velmora.wait_for_span(after=moment, focus=lambda: self.screen.xdotool("windowactivate", window),
+                                       bundle_id=bundle_id, app=name, title=title)
 
         huge_window = self.window_of(huge)
         self.screen.xdotool("windowactivate", huge_window)
@@ -99,14 +99,14 @@ class RealApplicationsUnderSway(ApplicationScenario):
         self.velmora.start()
         for (bundle_id, name), process in wayland_applications:
             moment = self.velmora.spans()[-1]["start"] if self.velmora.spans() else 0
-            self.screen.focus_process(process)
-            span = self.velmora.wait_for_span(after=moment, bundle_id=bundle_id, app=name)
+            span = self.velmora.wait_for_span(after=moment, focus=lambda: self.screen.focus_process(process),
+                                              bundle_id=bundle_id, app=name)
             self.assertTrue(span["title"], span)
         # The compositor names X windows by their class, and is given their titles only in UTF-8 or Latin-1.
         for (bundle_id, name), window, title in x_windows:
             moment = self.velmora.spans()[-1]["start"]
-            self.screen.focus_x_window(window)
-            self.velmora.wait_for_span(after=moment, bundle_id=bundle_id, app=name, title=title)
+            self.velmora.wait_for_span(after=moment, focus=lambda: self.screen.focus_x_window(window),
+                                       bundle_id=bundle_id, app=name, title=title)
 
         # Velmora's own window, although its desktop entry is not installed.
         self.assertEqual(self.velmora.launch().wait(60), 0)

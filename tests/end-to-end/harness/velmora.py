@@ -4,6 +4,7 @@ import configparser
 import contextlib
 import os
 import sqlite3
+import time
 
 from .session import wait_for
 
@@ -62,11 +63,21 @@ class Velmora:
         conditions = "".join(f" AND {name} IS ?" for name in columns)
         return self.query(f"SELECT * FROM spans WHERE 1{conditions} ORDER BY id", *columns.values())
 
-    def wait_for_span(self, after=0, **columns):
-        """Gives the first span with these values that begins at `after` or later."""
+    def wait_for_span(self, after=0, focus=None, **columns):
+        """Gives the first span with these values that begins at `after` or later. `focus`, if given, brings the window
+        to the front, now and again every few seconds until the span is there: a window that maps late, as GIMP's
+        welcome does, takes the focus from the one that had just been given it."""
+        focused = None
+
+        def probe():
+            nonlocal focused
+            if focus and (focused is None or time.monotonic() - focused > 3):
+                focus()
+                focused = time.monotonic()
+            return next((span for span in self.spans(**columns) if span["start"] >= after), None)
+
         try:
-            return wait_for(lambda: next((span for span in self.spans(**columns) if span["start"] >= after), None),
-                            f"a span with {columns}")
+            return wait_for(probe, f"a span with {columns}")
         except AssertionError as failure:
             raise AssertionError(f"{failure} among {self.spans()[-20:]}") from None
 
