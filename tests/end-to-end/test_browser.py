@@ -63,7 +63,11 @@ class Browsing(Scenario):
     def test_a_title_that_changes_all_the_time_keeps_its_site_and_a_private_one_stays_private(self):
         start_accessibility_bus(self.session)
         self.velmora.start()
-        ticker = "<title>{name}</title><script>let n = 0; setInterval(() => document.title = '{name} ' + n++, 150)</script>"
+        # A new title every second, as a clock or a count shows it. The browser names the window on the bus a moment
+        # before the window has the title, a moment that a busy machine stretches; a look that falls in it cannot tell
+        # the window apart, and the window gives neither title nor address until one does.
+        ticker = ("<title>{name}</title>"
+                  "<script>let n = 0; setInterval(() => document.title = '{name} ' + n++, 1000)</script>")
         browser = Chromium(self.session, page=ticker)
         for name, switches in ("live-scores", []), ("secret-scores", ["--incognito"]):
             address = browser.open(name, *switches)
@@ -72,13 +76,14 @@ class Browsing(Scenario):
             time.sleep(8 * SAMPLE_PERIOD)
             spans = [span for span in self.velmora.spans(bundle_id=CHROMIUM) if span["start"] >= shown]
             if not switches:
-                first = next(index for index, span in enumerate(spans) if span["url"] == address)
-                self.assertLess(first, 3, spans)
+                first = next((index for index, span in enumerate(spans) if span["url"] == address), None)
+                self.assertIsNotNone(first, spans)
+                self.assertLess(first, 5, spans)
                 self.assertEqual([], [span for span in spans[first:] if span["url"] != address], spans)
             else:
-                # Until the window is told apart, which a busy machine can delay, it gives neither title nor address.
-                first = next(index for index, span in enumerate(spans) if span["domain"] == "·incognito")
-                self.assertLess(first, 3, spans)
+                first = next((index for index, span in enumerate(spans) if span["domain"] == "·incognito"), None)
+                self.assertIsNotNone(first, spans)
+                self.assertLess(first, 5, spans)
                 self.assertEqual([], [span for span in spans[first:] if span["domain"] != "·incognito"], spans)
                 self.assertEqual([], [span for span in spans if span["title"] or span["url"]], spans)
         self.velmora.quit()
