@@ -20,15 +20,19 @@ Telemetry& Telemetry::shared() {
 }
 
 void Telemetry::track(const TelemetryEvent& event) const {
-    const auto sink = m_sink.get();
-    if (!sink || !enabled())
+    if (!m_sink.with([](const std::shared_ptr<TelemetrySink>& sink) { return sink != nullptr; }) || !enabled())
         return;
     const QStringList allowed = TelemetryEvent::allowedKeys().value(event.name);
     QVariantMap properties = event.properties;
     properties.removeIf([&](const QVariantMap::iterator& entry) { return !allowed.contains(entry.key()); });
     if (defaults().value("telemetryInternal").toBool())
         properties.insert("internal", true);
-    sink->send(event.name, properties);
+    // Sent under the lock, so that no other thread ever holds the sink: it ends on the thread that replaces it, which
+    // is the one whose network objects it holds.
+    m_sink.with([&](const std::shared_ptr<TelemetrySink>& sink) {
+        if (sink)
+            sink->send(event.name, properties);
+    });
 }
 
 bool Telemetry::enabled() { return defaults().value(enabledKey, true).toBool(); }

@@ -40,5 +40,5 @@ public:
     static bool firstToday(const QString& key, Seconds now, const Calendar& calendar);
 
 private:
-    Guarded<std::shared_ptr<TelemetrySink>> m_sink;
+    mutable Guarded<std::shared_ptr<TelemetrySink>> m_sink;
 };

@@ -10,6 +10,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <atomic>
+#include <thread>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
@@ -50,6 +53,31 @@ TEST_F(Analytics, filtersKeysMarksInternalCopiesAndObeysTheSwitch) {
     Telemetry::shared().track(TelemetryEvent::appOpen());
     EXPECT_THAT(events.take(), ElementsAre(TelemetryEvent{"tab_open", {{"tab", "day"}, {"internal", true}}},
                                            TelemetryEvent{"unlisted", {{"internal", true}}}));
+}
+
+// A sink holds network objects of the thread that made it, and must end there, even while another thread sends.
+TEST_F(Analytics, aSinkEndsOnTheThreadThatLetsGoOfItWhileAnotherSends) {
+    struct SlowSink final : TelemetrySink {
+        std::atomic<bool> sending = false;
+        std::thread::id& endedOn;
+
+        explicit SlowSink(std::thread::id& endedOn) : endedOn(endedOn) {}
+        ~SlowSink() override { endedOn = std::this_thread::get_id(); }
+        void send(const QString&, const QVariantMap&) override {
+            sending = true;
+            std::this_thread::sleep_for(200ms);
+        }
+    };
+    std::thread::id endedOn;
+    auto sink = std::make_shared<SlowSink>(endedOn);
+    Telemetry::shared().setSink(sink);
+    std::thread sender([] { Telemetry::shared().track(TelemetryEvent::appOpen()); });
+    while (!sink->sending)
+        std::this_thread::yield();
+    sink.reset();
+    Telemetry::shared().setSink(nullptr);
+    sender.join();
+    EXPECT_EQ(endedOn, std::this_thread::get_id());
 }
 
 TEST_F(Analytics, firstTodayIsTrueOncePerDayAndKey) {
