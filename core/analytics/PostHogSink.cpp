@@ -90,9 +90,8 @@ void PostHogSink::post(const QNetworkRequest& request, const QByteArray& body, s
     // Else Qt would keep a copy of the body, from which it can send it again.
     once.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     auto* device = new BodyReadOnce(body);
-    QNetworkReply* reply = network->post(once, device);
-    device->setParent(reply);
-    QObject::connect(reply, &QNetworkReply::finished, &m_requests, [=, this] {
+    device->setParent(network->post(once, device));
+    QObject::connect(network, &QNetworkAccessManager::finished, &m_requests, [=, this](QNetworkReply* reply) {
         network->deleteLater();
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (!answered && attempt < m_retries.size())
