@@ -70,6 +70,7 @@ Browser::Page Browser::current(const QString& bundleID, const FrontWindow& windo
     case Answer::privateWindow: return {Page::Kind::privateWindow};
     case Answer::timedOut: m_quietSince.insert(bundleID, m_clock.now()); return {Page::Kind::quiet};
     case Answer::refused: m_denied.insert(bundleID); break;
+    case Answer::untitled: return {Page::Kind::untitled};
     case Answer::unknown: break;
     }
     return {Page::Kind::unknown};

@@ -19,6 +19,8 @@ public:
             none,
             // The window may be a private one, so not even its title may be kept.
             unknown,
+            // As `unknown`, but the browser has named the window by a title that it may take in a moment.
+            untitled,
             // The browser hung a moment ago and was not asked.
             quiet,
         };

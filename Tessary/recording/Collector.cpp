@@ -10,6 +10,9 @@
 #include "platform/SessionEvents.h"
 #include "platform/process/Process.h"
 
+#include <QDeadlineTimer>
+
+#include <thread>
 #include <utility>
 
 namespace {
@@ -18,6 +21,13 @@ constexpr std::chrono::seconds period(5);
 constexpr Seconds idleAfter = 120;
 // Samples further apart than this mean a sleep that was not announced, a frozen process or a clock that jumped.
 constexpr Seconds longestGap = 60;
+// How long a browser's window is looked at again for a title by which the browser knew it, and how long its title may
+// stand still meanwhile: one that does not change will not come to match, and its window is not looked at so again
+// for a while.
+constexpr std::chrono::milliseconds lookAgainFor(1500);
+constexpr std::chrono::milliseconds titleStillFor(1000);
+constexpr std::chrono::milliseconds lookAgainEvery(20);
+constexpr Seconds stillWindowLeftFor = 60;
 
 qint64 minuteOf(Seconds moment) { return truncated<qint64>(moment / secondsPerMinute); }
 
@@ -27,6 +37,12 @@ bool haveSameKey(const Span& a, const Span& b) {
         return sameText((a.*text).value_or(QString()), (b.*text).value_or(QString()));
     };
     return a.kind == b.kind && same(&Span::bundleID) && same(&Span::title) && same(&Span::url) && same(&Span::domain);
+}
+
+// The same window, whatever its title.
+bool isSameWindow(FrontWindow window, const FrontWindow& other) {
+    window.title = other.title;
+    return window == other;
 }
 
 void keepOnlyDomain(Span& span, OptionalText domain) {
@@ -177,15 +193,40 @@ Span Collector::observe(const FrontWindow& window, Span::Kind kind) {
     return span;
 }
 
+// A page that changes its title, as a clock does, names its window on the bus a moment before the window has the
+// title, and a look at that moment cannot tell the window apart. Samples come at whole seconds, and so may fall at that
+// moment each time. The window is then looked at again for a short while, until it shows a title by which the browser
+// knew it; the span keeps that title.
 void Collector::addPage(Span& span, const FrontWindow& window) {
-    const Browser::Page page = m_browser.current(span.bundleID.value_or(QString()), window);
+    const QString bundleID = span.bundleID.value_or(QString());
+    FrontWindow shown = window;
+    Browser::Page page = m_browser.current(bundleID, shown);
+    const Seconds now = m_clock.now();
+    if (page.kind == Browser::Page::Kind::untitled && m_stillWindow && isSameWindow(shown, m_stillWindow->first) &&
+        now - m_stillWindow->second >= 0 && now - m_stillWindow->second < stillWindowLeftFor)
+        page.kind = Browser::Page::Kind::unknown;
+    const QDeadlineTimer giveUp(lookAgainFor);
+    QDeadlineTimer still(titleStillFor);
+    while (page.kind == Browser::Page::Kind::untitled && !giveUp.hasExpired() && !still.hasExpired()) {
+        std::this_thread::sleep_for(lookAgainEvery);
+        auto again = m_desktop.windows.frontWindow();
+        if (!again || !isSameWindow(*again, shown))
+            break;
+        if (again->title == shown.title)
+            continue;
+        shown = *std::move(again);
+        still.setRemainingTime(titleStillFor);
+        page = m_browser.current(bundleID, shown);
+    }
+    if (page.kind == Browser::Page::Kind::untitled && still.hasExpired())
+        m_stillWindow = {shown, now};
     switch (page.kind) {
     case Browser::Page::Kind::url:
         span.url = page.url;
         span.domain = siteOfAddress(page.url);
         [[fallthrough]];
     case Browser::Page::Kind::none:
-        span.title = WindowInfo::focusedTitle(window);
+        span.title = WindowInfo::focusedTitle(shown);
         applySiteRules(span, m_rules);
         break;
     case Browser::Page::Kind::privateWindow: span.domain = Sensitive::incognito; break;
@@ -194,6 +235,7 @@ void Collector::addPage(Span& span, const FrontWindow& window) {
         if (const Span* open = m_writer.open(); open && open->kind == span.kind && open->bundleID == span.bundleID)
             span = *open;
         break;
+    case Browser::Page::Kind::untitled:
     case Browser::Page::Kind::unknown: break;
     }
 }

@@ -64,8 +64,8 @@ class Browsing(Scenario):
         start_accessibility_bus(self.session)
         self.velmora.start()
         # A new title every second, as a clock or a count shows it. The browser names the window on the bus a moment
-        # before the window has the title, a moment that a busy machine stretches; a look that falls in it cannot tell
-        # the window apart, and the window gives neither title nor address until one does.
+        # before the window has the title: a look that falls in between cannot tell the window apart, and keeps
+        # neither title nor address.
         ticker = ("<title>{name}</title>"
                   "<script>let n = 0; setInterval(() => document.title = '{name} ' + n++, 1000)</script>")
         browser = Chromium(self.session, page=ticker)
@@ -73,18 +73,15 @@ class Browsing(Scenario):
             address = browser.open(name, *switches)
             shown = time.time()
             self.screen.activate(name)
+            # Each look is a chance to tell the window apart, which a busy machine can spoil; once told apart, it stays.
+            private = bool(switches)
+            mark = {"domain": "·incognito"} if private else {"url": address}
+            first = self.velmora.wait_for_span(after=shown, bundle_id=CHROMIUM, **mark)
             time.sleep(8 * SAMPLE_PERIOD)
             spans = [span for span in self.velmora.spans(bundle_id=CHROMIUM) if span["start"] >= shown]
-            if not switches:
-                first = next((index for index, span in enumerate(spans) if span["url"] == address), None)
-                self.assertIsNotNone(first, spans)
-                self.assertLess(first, 5, spans)
-                self.assertEqual([], [span for span in spans[first:] if span["url"] != address], spans)
-            else:
-                first = next((index for index, span in enumerate(spans) if span["domain"] == "·incognito"), None)
-                self.assertIsNotNone(first, spans)
-                self.assertLess(first, 5, spans)
-                self.assertEqual([], [span for span in spans[first:] if span["domain"] != "·incognito"], spans)
+            later = [span for span in spans if span["start"] >= first["start"]]
+            self.assertEqual([], [span for span in later if any(span[key] != mark[key] for key in mark)], spans)
+            if private:
                 self.assertEqual([], [span for span in spans if span["title"] or span["url"]], spans)
         self.velmora.quit()
         self.assertFalse(self.velmora.has_on_disk("secret-scores"))

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
 #include <utility>
 
 // A desktop that shows whatever a test puts on it. Here an app id is the bundle identifier itself.
@@ -20,9 +21,15 @@ struct FakeDesktop {
         QStringList open;
         Seconds idle = 0;
         InputCounts input;
+        std::function<void()> looked; // Called after each look at the front window.
 
         bool isTrusted() override { return trusted; }
-        std::optional<FrontWindow> frontWindow() override { return front; }
+        std::optional<FrontWindow> frontWindow() override {
+            auto shown = front;
+            if (looked)
+                looked();
+            return shown;
+        }
         std::vector<WindowOwner> openApplications() override {
             std::vector<WindowOwner> names;
             for (const QString& appID : open)
@@ -57,9 +64,11 @@ struct FakeDesktop {
         bool hasBus = true;
         bool enabled = false;
 
-        Answer frontTab(const QString&, const FrontWindow&, Seconds) override {
+        std::function<Answer(const FrontWindow&)> answering; // Answers in place of `answer` where it is set.
+
+        Answer frontTab(const QString&, const FrontWindow& window, Seconds) override {
             ++questions;
-            return answer;
+            return answering ? answering(window) : answer;
         }
         bool isReachable(const QString& bundleID) override { return reachable.contains(bundleID); }
         void enable(std::function<void(bool)> done) override { done(enabled = hasBus); }

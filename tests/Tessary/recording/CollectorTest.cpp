@@ -210,6 +210,50 @@ TEST_F(Sampler, keepsNoTitleOfABrowserWindowThatMayBePrivate) {
     EXPECT_EQ(lastTexts(), "Chromium|Page|https://example.com/|example.com");
 }
 
+// The browser names the window by the page's new title a few looks before the window itself has it.
+TEST_F(Sampler, aWindowBehindItsNameOnTheBusIsLookedAtAgainBriefly) {
+    const QString named = "Score 2";
+    int looks = 0;
+    std::function<void()> afterThirdLook = [&] { desktop.windows.front->title = named; };
+    desktop.windows.looked = [&] {
+        if (++looks == 3 && afterThirdLook)
+            afterThirdLook();
+    };
+    desktop.tabs.answering = [&](const FrontWindow& window) -> BrowserTabs::Answer {
+        if (window.title != named)
+            return {Answer::untitled};
+        return {Answer::ordinary, "https://scores.example/"};
+    };
+    desktop.show(FakeDesktop::browser, "Score 1");
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Chromium|Score 2|https://scores.example/|scores.example");
+    EXPECT_EQ(desktop.tabs.questions, 2) << "asked again only once the title had changed";
+
+    // Another window in front is not asked about in its place.
+    looks = 0;
+    afterThirdLook = [&] { desktop.show("a.Mail", named); };
+    desktop.show(FakeDesktop::browser, "Score 1");
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Chromium|~|~|~");
+    EXPECT_EQ(desktop.tabs.questions, 3);
+
+    // A title that stands still will not come to match: the look soon ends, and the window is not looked at so again
+    // for a minute.
+    afterThirdLook = {};
+    looks = 0;
+    desktop.show(FakeDesktop::browser, "Score 1");
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Chromium|~|~|~");
+    EXPECT_GT(looks, 5) << "looked at again";
+    EXPECT_LT(looks, 80) << "but briefly";
+    looks = 0;
+    pass(55);
+    EXPECT_EQ(looks, 11) << "once in each sample";
+    looks = 0;
+    pass(5);
+    EXPECT_GT(looks, 5);
+}
+
 TEST(BrowserProgram, isKnownByItsFileWhereverItIsInstalled) {
     const std::pair<QString, QString> cases[] = {
         {"/usr/lib/chromium/chromium", "org.chromium.Chromium"},
