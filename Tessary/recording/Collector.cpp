@@ -21,13 +21,15 @@ constexpr std::chrono::seconds period(5);
 constexpr Seconds idleAfter = 120;
 // Samples further apart than this mean a sleep that was not announced, a frozen process or a clock that jumped.
 constexpr Seconds longestGap = 60;
-// How long a browser's window is looked at again for a title by which the browser knew it, and how long its title may
-// stand still meanwhile: one that does not change will not come to match, and its window is not looked at so again
-// for a while.
+// How long a browser's window is looked at again for a title by which the browser knows it, how often the browser is
+// asked meanwhile, and how long the title may stand still. A window that several looks in a row could not tell apart
+// is not looked at so again for a while, since each look keeps the main thread waiting.
 constexpr std::chrono::milliseconds lookAgainFor(1500);
 constexpr std::chrono::milliseconds titleStillFor(1000);
 constexpr std::chrono::milliseconds lookAgainEvery(20);
-constexpr Seconds stillWindowLeftFor = 60;
+constexpr std::chrono::milliseconds askAgainEvery(250);
+constexpr int fruitlessLooks = 3;
+constexpr Seconds fruitlessWindowLeftFor = 60;
 
 qint64 minuteOf(Seconds moment) { return truncated<qint64>(moment / secondsPerMinute); }
 
@@ -193,33 +195,47 @@ Span Collector::observe(const FrontWindow& window, Span::Kind kind) {
     return span;
 }
 
-// A page that changes its title, as a clock does, names its window on the bus a moment before the window has the
-// title, and a look at that moment cannot tell the window apart. Samples come at whole seconds, and so may fall at that
-// moment each time. The window is then looked at again for a short while, until it shows a title by which the browser
-// knew it; the span keeps that title.
+// A page that changes its title, as a clock does, gives its window and its name on the bus the new title at not quite
+// the same moment, and a look in between cannot tell the window apart. Samples come at whole seconds, and so may fall
+// in between each time. The window is then looked at again for a short while, and the browser asked again whenever the
+// title changes and every little while; the span keeps the title last shown.
 void Collector::addPage(Span& span, const FrontWindow& window) {
+    using Kind = Browser::Page::Kind;
     const QString bundleID = span.bundleID.value_or(QString());
     FrontWindow shown = window;
     Browser::Page page = m_browser.current(bundleID, shown);
     const Seconds now = m_clock.now();
-    if (page.kind == Browser::Page::Kind::untitled && m_stillWindow && isSameWindow(shown, m_stillWindow->first) &&
-        now - m_stillWindow->second >= 0 && now - m_stillWindow->second < stillWindowLeftFor)
-        page.kind = Browser::Page::Kind::unknown;
+    const bool leftAlone = page.kind == Kind::untitled && m_fruitless && isSameWindow(shown, m_fruitless->window) &&
+                           m_fruitless->looks >= fruitlessLooks && now - m_fruitless->since >= 0 &&
+                           now - m_fruitless->since < fruitlessWindowLeftFor;
+    if (leftAlone)
+        page.kind = Kind::unknown;
     const QDeadlineTimer giveUp(lookAgainFor);
     QDeadlineTimer still(titleStillFor);
-    while (page.kind == Browser::Page::Kind::untitled && !giveUp.hasExpired() && !still.hasExpired()) {
+    QDeadlineTimer askAgain(askAgainEvery);
+    while (page.kind == Kind::untitled && !giveUp.hasExpired() && !still.hasExpired()) {
         std::this_thread::sleep_for(lookAgainEvery);
         auto again = m_desktop.windows.frontWindow();
         if (!again || !isSameWindow(*again, shown))
             break;
-        if (again->title == shown.title)
+        if (again->title != shown.title) {
+            shown = *std::move(again);
+            still.setRemainingTime(titleStillFor);
+        } else if (!askAgain.hasExpired()) {
             continue;
-        shown = *std::move(again);
-        still.setRemainingTime(titleStillFor);
+        }
+        askAgain.setRemainingTime(askAgainEvery);
         page = m_browser.current(bundleID, shown);
     }
-    if (page.kind == Browser::Page::Kind::untitled && still.hasExpired())
-        m_stillWindow = {shown, now};
+    if (page.kind == Kind::untitled) {
+        if (m_fruitless && isSameWindow(shown, m_fruitless->window))
+            ++m_fruitless->looks;
+        else
+            m_fruitless = Fruitless{shown};
+        m_fruitless->since = now;
+    } else if (!leftAlone) {
+        m_fruitless.reset();
+    }
     switch (page.kind) {
     case Browser::Page::Kind::url:
         span.url = page.url;

@@ -237,15 +237,32 @@ TEST_F(Sampler, aWindowBehindItsNameOnTheBusIsLookedAtAgainBriefly) {
     EXPECT_EQ(lastTexts(), "Chromium|~|~|~");
     EXPECT_EQ(desktop.tabs.questions, 3);
 
-    // A title that stands still will not come to match: the look soon ends, and the window is not looked at so again
-    // for a minute.
-    afterThirdLook = {};
+    // The name on the bus may lag the title instead: the browser is asked again while the title stands still.
     looks = 0;
+    int asked = 0;
+    afterThirdLook = {};
+    desktop.tabs.answering = [&](const FrontWindow&) -> BrowserTabs::Answer {
+        if (++asked < 3)
+            return {Answer::untitled};
+        return {Answer::ordinary, "https://scores.example/late"};
+    };
     desktop.show(FakeDesktop::browser, "Score 1");
     pass(5);
-    EXPECT_EQ(lastTexts(), "Chromium|~|~|~");
-    EXPECT_GT(looks, 5) << "looked at again";
-    EXPECT_LT(looks, 80) << "but briefly";
+    EXPECT_EQ(lastTexts(), "Chromium|Score 1|https://scores.example/late|scores.example");
+    EXPECT_GT(looks, 20) << "asked no more than every little while";
+
+    // A title that never comes to match: each look soon ends, and after a few in a row the window is not looked at
+    // so again for a minute.
+    desktop.tabs.answer = {Answer::untitled};
+    desktop.tabs.answering = {};
+    desktop.show(FakeDesktop::browser, "Score 1");
+    for (int look = 1; look <= 3; ++look) {
+        looks = 0;
+        pass(5);
+        EXPECT_EQ(lastTexts(), "Chromium|~|~|~");
+        EXPECT_GT(looks, 5) << "looked at again, look " << look;
+        EXPECT_LT(looks, 80) << "but briefly, look " << look;
+    }
     looks = 0;
     pass(55);
     EXPECT_EQ(looks, 11) << "once in each sample";
