@@ -62,7 +62,7 @@ class Browsing(Scenario):
 
     def test_a_title_that_changes_all_the_time_keeps_its_site_and_a_private_one_stays_private(self):
         start_accessibility_bus(self.session)
-        self.velmora.start()
+        self.velmora.start(logging="velmora.tabs.debug=true")
         # A new title every second, as a clock or a count shows it. The browser names the window on the bus a moment
         # before the window has the title: a look that falls in between cannot tell the window apart, and keeps
         # neither title nor address.

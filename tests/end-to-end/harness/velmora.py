@@ -36,15 +36,16 @@ class Velmora:
         with open(self.settings_file, "w") as file:
             settings.write(file, space_around_delimiters=False)
 
-    def launch(self, at_login=True):
+    def launch(self, at_login=True, logging=None):
         """Starts a copy, as the login item does unless told otherwise, and gives its process. What it logs goes to the
-        test's output."""
-        return self.session.spawn(self.program, *(["--at-login"] if at_login else []), stderr=None)
+        test's output; `logging` names more to log, as QT_LOGGING_RULES does."""
+        return self.session.spawn(self.program, *(["--at-login"] if at_login else []), stderr=None,
+                                  env={"QT_LOGGING_RULES": logging} if logging else None)
 
-    def start(self, at_login=True):
+    def start(self, at_login=True, logging=None):
         """Starts the program and waits until it is under way."""
         before = self._running_since()
-        self.process = self.launch(at_login)
+        self.process = self.launch(at_login, logging)
         wait_for(lambda: self._running_since() != before, "the launch")
         return self
 
