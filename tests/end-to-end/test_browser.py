@@ -63,9 +63,9 @@ class Browsing(Scenario):
     def test_a_title_that_changes_all_the_time_keeps_its_site_and_a_private_one_stays_private(self):
         start_accessibility_bus(self.session)
         self.velmora.start(logging="velmora.tabs.debug=true")
-        # A new title every second, as a clock or a count shows it. The browser names the window on the bus a moment
-        # before the window has the title: a look that falls in between cannot tell the window apart, and keeps
-        # neither title nor address.
+        # A new title every second, as a clock or a count shows it. The window and its name on the bus take each title
+        # at not quite the same moment: a look that falls in between cannot tell the window apart, and keeps neither
+        # title nor address. What each look weighed is logged, without titles.
         ticker = ("<title>{name}</title>"
                   "<script>let n = 0; setInterval(() => document.title = '{name} ' + n++, 1000)</script>")
         browser = Chromium(self.session, page=ticker)
