@@ -12,6 +12,7 @@
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
 
@@ -260,6 +261,20 @@ TEST_F(MainViewTest, TheKeyboardTurnsThePageAndReachesTheSearchFromTheSidebar) {
     screen->type("chr");
     EXPECT_TRUE(screen->shows("Chrome, "));
     EXPECT_FALSE(screen->shows("Editor, "));
+}
+
+TEST_F(MainViewTest, EachListTabStartsWithASearchOfItsOwn) {
+    click("Apps");
+    screen->press(Qt::Key_F, Qt::ControlModifier);
+    screen->type("chr");
+    ASSERT_FALSE(screen->shows("Editor, "));
+
+    click("Websites");
+    EXPECT_TRUE(screen->shows("example.org, "));
+    EXPECT_EQ(view->findChild<QLineEdit*>()->text(), "");
+    click("Apps");
+    EXPECT_TRUE(screen->shows("Editor, "));
+    EXPECT_TRUE(screen->shows("Chrome, "));
 }
 
 TEST_F(MainViewTest, APauseShowsInBothPlacesUntilItIsEndedOrRunsOut) {
