@@ -1406,6 +1406,10 @@
       <translation>Die Datei gehört zu einem anderen Programm.</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>Das Anmeldeobjekt konnte nicht geändert werden</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>Der Look ändert hier das Hauptfenster, sein Symbol und das Symbol in der Leiste, außerdem Velmora auf deinem iPhone.</translation>
     </message>
@@ -1612,6 +1616,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora kann die Aufzeichnungen nicht öffnen</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>Velmora konnte seinen Eintrag im Autostart-Ordner nicht schreiben, alles ist unverändert. Prüfe, ob du in diesen Ordner schreiben kannst, und versuche es erneut.</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

@@ -1409,6 +1409,10 @@
       <translation>The file belongs to another program.</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>The login item couldn't be changed</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>The look changes the main window, its icon and the tray icon here, and Velmora on your iPhone.</translation>
     </message>
@@ -1615,6 +1619,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora can't open its records</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

@@ -1409,6 +1409,10 @@
       <translation>El archivo pertenece a otro programa.</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>No se pudo cambiar el ítem de inicio de sesión</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>El estilo cambia aquí la ventana principal, su icono y el de la bandeja, y también Velmora en tu iPhone.</translation>
     </message>
@@ -1615,6 +1619,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora no puede abrir sus registros</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>Velmora no pudo escribir su entrada en la carpeta de inicio automático, así que todo sigue igual. Comprueba que puedas escribir en esa carpeta y vuelve a intentarlo.</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

@@ -1409,6 +1409,10 @@
       <translation>Ce fichier appartient à un autre programme.</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>Impossible de modifier l’élément de connexion</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>Le style s’applique ici à la fenêtre principale, à son icône et à celle de la zone de notification, ainsi qu’à Velmora sur votre iPhone.</translation>
     </message>
@@ -1615,6 +1619,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora ne peut pas ouvrir ses données</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>Velmora n’a pas pu écrire son entrée dans le dossier de démarrage automatique, rien n’a donc changé. Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

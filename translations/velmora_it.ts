@@ -1403,6 +1403,10 @@
       <translation>Il file appartiene a un altro programma.</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>Impossibile modificare l’elemento di login</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>Lo stile cambia qui la finestra principale, la sua icona e quella nell’area di notifica, oltre a Velmora sul tuo iPhone.</translation>
     </message>
@@ -1609,6 +1613,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora non riesce ad aprire i suoi dati</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>Velmora non è riuscita a scrivere la sua voce nella cartella di avvio automatico, quindi nulla è cambiato. Controlla di poter scrivere in quella cartella e riprova.</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

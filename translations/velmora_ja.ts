@@ -1388,6 +1388,10 @@
       <translation>このファイルは別のプログラムのものです。</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>ログイン項目を変更できませんでした</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>テーマは、メインウィンドウとそのアイコン、トレイアイコン、iPhoneのVelmoraに反映されます。</translation>
     </message>
@@ -1594,6 +1598,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmoraの記録を開けません</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>自動起動フォルダに項目を書き込めなかったため、何も変更されていません。そのフォルダに書き込めるか確認して、もう一度お試しください。</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

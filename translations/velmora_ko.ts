@@ -1388,6 +1388,10 @@
       <translation>다른 프로그램의 파일이에요.</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>로그인 항목을 변경하지 못했어요</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>테마는 메인 창과 창 아이콘, 트레이 아이콘, 그리고 iPhone의 Velmora에 적용돼요.</translation>
     </message>
@@ -1594,6 +1598,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora가 기록을 열 수 없어요</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>자동 시작 폴더에 항목을 쓸 수 없어서 아무것도 바뀌지 않았어요. 그 폴더에 쓸 수 있는지 확인한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

@@ -1409,6 +1409,10 @@
       <translation>Het bestand hoort bij een ander programma.</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>Het inloggingsonderdeel kon niet worden gewijzigd</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>De stijl verandert hier het hoofdvenster, het pictogram ervan en dat in het systeemvak, en ook Velmora op je iPhone.</translation>
     </message>
@@ -1615,6 +1619,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora kan de gegevens niet openen</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>Velmora kon zijn item niet in de map voor automatisch starten schrijven, dus er is niets veranderd. Controleer of je in die map kunt schrijven en probeer het opnieuw.</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

@@ -1409,6 +1409,10 @@
       <translation>O arquivo pertence a outro programa.</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>Não foi possível alterar o item de início de sessão</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>O visual muda aqui a janela principal, o ícone dela e o da bandeja, além do Velmora no seu iPhone.</translation>
     </message>
@@ -1615,6 +1619,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>O Velmora não consegue abrir seus registros</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>O Velmora não conseguiu gravar sua entrada na pasta de início automático, então nada mudou. Veja se você pode gravar nessa pasta e tente de novo.</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

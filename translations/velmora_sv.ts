@@ -1406,6 +1406,10 @@
       <translation>Filen tillhör ett annat program.</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>Inloggningsobjektet kunde inte ändras</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>Utseendet ändrar huvudfönstret, dess ikon och ikonen i systemfältet här, och Velmora på din iPhone.</translation>
     </message>
@@ -1612,6 +1616,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora kan inte öppna sina data</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>Velmora kunde inte skriva sin post i mappen för autostart, så allt är som förut. Kontrollera att du kan skriva i den mappen och försök igen.</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

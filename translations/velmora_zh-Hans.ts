@@ -1388,6 +1388,10 @@
       <translation>该文件属于其他程序。</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>无法更改登录项</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>外观会改变这里的主窗口、窗口图标和托盘图标，以及 iPhone 上的 Velmora。</translation>
     </message>
@@ -1594,6 +1598,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora 无法打开记录</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>Velmora 无法在自动启动文件夹中写入它的条目，一切保持原样。请确认你可以写入该文件夹后重试。</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

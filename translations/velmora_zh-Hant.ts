@@ -1388,6 +1388,10 @@
       <translation>這個檔案屬於其他程式。</translation>
     </message>
     <message>
+      <source>The login item couldn't be changed</source>
+      <translation>無法變更登入項目</translation>
+    </message>
+    <message>
       <source>The look changes the main window, the menu bar and the Dock icon here, and Velmora on your iPhone.</source>
       <translation>外觀會改變這裡的主視窗、視窗圖示與系統匣圖示，以及 iPhone 上的 Velmora。</translation>
     </message>
@@ -1594,6 +1598,10 @@
     <message>
       <source>Velmora can't open its records</source>
       <translation>Velmora 無法開啟記錄</translation>
+    </message>
+    <message>
+      <source>Velmora couldn't write its entry in the autostart folder, so nothing has changed. Check that you can write to that folder, then try again.</source>
+      <translation>Velmora 無法在自動啟動資料夾中寫入它的項目，一切維持原樣。請確認你可以寫入該資料夾後再試一次。</translation>
     </message>
     <message>
       <source>Velmora couldn't write to its records, so everything is as it was. Check that the disk has room, then try again.</source>

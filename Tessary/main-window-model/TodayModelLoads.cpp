@@ -113,9 +113,8 @@ void TodayModel::loadDetail() {
     const Interval shown = detailRange();
     m_loader.once(
         Key::detail, signature(shown.start) + u'-' + signature(shown.end) + u'-' + rawValue(tab()), onScreen,
-        [place = m_place, rules = TrackingRules::load(m_store), calendar = m_calendar](const Store& store) {
-            return Loads::period(store, place, rules, calendar);
-        },
+        [place = m_place, rules = TrackingRules::load(m_store), calendar = m_calendar,
+         now = m_clock.now()](const Store& store) { return Loads::period(store, place, rules, calendar, now); },
         [this](Loads::Period period) {
             bool changed = update(m_loadedRange, period.range);
             changed |= update(m_detail, std::move(period.detail));

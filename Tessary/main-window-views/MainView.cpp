@@ -27,9 +27,7 @@ namespace {
 
 using Tab = TodayModel::Tab;
 
-constexpr double narrowestSidebar = 230;
 constexpr double widestSidebar = 340;
-constexpr double narrowestDetail = 720;
 constexpr double dividerGrip = 3;
 constexpr int lookCardWidth = 176;
 constexpr int lookInset = 20;
@@ -39,12 +37,13 @@ constexpr int lookInset = 20;
 MainView::MainView(TodayModel& model, SkinStore& skins, ListServices services, QWidget* parent)
     : ViewHost(parent), m_model(model), m_skins(skins), m_services(std::move(services)), m_ink(skins.shown()),
       m_sidebar(new Sidebar(model, m_ink, this)) {
+    // Before the first pane connects, so that a pane that is replaced never hears of the new tab.
+    connect(&model, &TodayModel::tabChanged, this, &MainView::showPane);
     showPane();
     showLook();
     loadRules();
     m_sidebar->setFocus();
 
-    connect(&model, &TodayModel::tabChanged, this, &MainView::showPane);
     connect(&model, &TodayModel::placeChanged, this, &MainView::showTitle);
     for (const auto signal : {&TodayModel::placeChanged, &TodayModel::sourcesChanged, &TodayModel::patternsChanged,
                               &TodayModel::detailChanged})
@@ -121,10 +120,8 @@ Pane* MainView::makePane() const {
     return new ItemsPane(m_model, m_ink, m_services);
 }
 
+// Each tab starts afresh, also from one list to another: a search among apps means nothing among websites.
 void MainView::showPane() {
-    // The three lists are one pane, which keeps the search from one to the next.
-    if (m_model.place().onListTab() && qobject_cast<ItemsPane*>(m_pane))
-        return;
     if (m_pane) {
         if (m_pane->isAncestorOf(focusWidget()))
             m_sidebar->setFocus();

@@ -18,6 +18,10 @@ class MainView : public ViewHost {
 
 public:
     static constexpr QSize usualSize{1180, 780};
+    static constexpr int narrowestSidebar = 230;
+    static constexpr int narrowestDetail = 720;
+    // The window's: both columns at their narrowest.
+    static constexpr QSize leastSize{narrowestSidebar + narrowestDetail, 620};
 
     MainView(TodayModel& model, SkinStore& skins, ListServices services, QWidget* parent = nullptr);
 

@@ -7,8 +7,8 @@
 class ItemIndex;
 struct Listing;
 
-// The applications, websites and devices tabs: a list beside its inspector. One pane serves all three and follows the
-// model's tab, so the search text stays when the person moves between them.
+// The applications, websites and devices tabs: a list beside its inspector. It follows the model's tab; the window
+// gives each tab a pane of its own.
 class ItemsPane : public Pane {
     Q_OBJECT
 

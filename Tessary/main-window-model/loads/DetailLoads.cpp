@@ -7,6 +7,7 @@
 #include "core/records/store/Store.h"
 #include "core/records/text/L.h"
 
+#include <algorithm>
 #include <future>
 
 namespace {
@@ -32,12 +33,17 @@ Detail breakdown(std::vector<Span> mac, const std::vector<Span>& devices, Interv
     return Detail::compute(std::move(mac), devices, rules, Classifier::builtin(), range.start, range.end);
 }
 
-// Reads only what the tab's totals depend on. Titles are among that, because they can make a site private.
-std::vector<Detail::TypeTotal> totals(const Store& store, Place::Tab tab, Interval range, const TrackingRules& rules) {
-    if (tab == Place::Tab::devices)
-        return breakdown({}, store.deviceSpans(range.start, range.end), range, rules).phoneTypeTotals;
+// The part of the period that has happened. The buckets still cover the whole period.
+Interval passed(Interval range, Seconds now) { return {range.start, std::clamp(now, range.start, range.end)}; }
 
-    const Detail detail = breakdown(store.spans(range.start, range.end, {.url = false}), {}, range, rules);
+// Reads only what the tab's totals depend on. Titles are among that, because they can make a site private.
+std::vector<Detail::TypeTotal> totals(const Store& store, Place::Tab tab, Interval range, const TrackingRules& rules,
+                                      Seconds now) {
+    const Interval read = passed(range, now);
+    if (tab == Place::Tab::devices)
+        return breakdown({}, store.deviceSpans(read.start, read.end), range, rules).phoneTypeTotals;
+
+    const Detail detail = breakdown(store.spans(read.start, read.end, {.url = false}), {}, range, rules);
     switch (tab) {
     case Place::Tab::apps: return Loads::appTotals(detail);
     case Place::Tab::websites: return Loads::siteTotals(detail);
@@ -48,16 +54,16 @@ std::vector<Detail::TypeTotal> totals(const Store& store, Place::Tab tab, Interv
 } // namespace
 
 Loads::Period Loads::period(const Store& store, const Place& place, const TrackingRules& rules,
-                            const Calendar& calendar) {
+                            const Calendar& calendar, Seconds now) {
     const Interval range = place.detailRange(calendar);
     const Comparison comparison = comparisonFor(place.shownRange(), range.start, calendar);
 
     // The period before is as long as this one or longer, so it is read meanwhile.
     auto compared = std::async(std::launch::async, [&] {
-        return totals(Store::reading(store.directory()), place.tab, comparison.range, rules);
+        return totals(Store::reading(store.directory()), place.tab, comparison.range, rules, now);
     });
-    Detail detail =
-        breakdown(store.spans(range.start, range.end), store.deviceSpans(range.start, range.end), range, rules);
+    const Interval read = passed(range, now);
+    Detail detail = breakdown(store.spans(read.start, read.end), store.deviceSpans(read.start, read.end), range, rules);
 
     std::vector<Detail::TypeTotal> before = compared.get();
     for (Detail::TypeTotal& total : before)

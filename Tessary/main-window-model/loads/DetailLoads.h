@@ -31,7 +31,9 @@ struct Focus {
     bool operator==(const Focus&) const = default;
 };
 
-Period period(const Store& store, const Place& place, const TrackingRules& rules, const Calendar& calendar);
+// Only what has happened by `now` counts: a span stored before the clock was set back can reach past it.
+Period period(const Store& store, const Place& place, const TrackingRules& rules, const Calendar& calendar,
+              Seconds now);
 Focus focus(const Store& store, Interval stretch, const TrackingRules& rules);
 
 // Time by type, in no particular order. Hidden applications are left out.

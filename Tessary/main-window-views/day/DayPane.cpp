@@ -104,7 +104,7 @@ View DayPane::scene(const std::optional<DayShape>& shape) {
     const View words = PageWidth::centred(headline(shape)).padding({.top = 16});
     const View content =
         words.padding({.bottom = belowHeadline}).frame({.minHeight = sceneHeight, .align = Qt::AlignTop});
-    return FigureHover(content, words, m_scene, [this](double hour) { openStretch(hour); })
+    return FigureHover(content, words, m_scene, model().calendar(), [this](double hour) { openStretch(hour); })
         .background(CachedDrawing(m_scene));
 }
 

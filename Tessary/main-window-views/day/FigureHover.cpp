@@ -4,6 +4,7 @@
 #include "Tessary/widgets/Kit.h"
 #include "core/looks/SkinBackdrop.h"
 #include "core/looks/drawings/SceneView.h"
+#include "core/records/base/Calendar.h"
 #include "core/records/text/L.h"
 
 namespace {
@@ -27,11 +28,11 @@ bool isOnDay(const SceneView& scene, QPointF point, QSizeF size) {
     return point.y() < size.height() - scene.floor + rulerDepth;
 }
 
-View readOut(const SceneView& scene, const View& headline, double x, double width) {
+View readOut(const SceneView& scene, const Calendar& calendar, const View& headline, double x, double width) {
     const double hour = hourAt(scene, x, width);
-    if (!(hour >= 0 && hour < scene.f.day.until))
+    if (!FigureHover::reads(scene.f, hour, calendar))
         return {};
-    const View label = Text(FigureHover::read(scene.f, hour),
+    const View label = Text(FigureHover::read(scene.f, hour, calendar),
                             {.size = 12, .weight = QFont::Medium, .color = SkinBackdrop::top(scene.t)})
                            .padding(10, 5)
                            .background(Capsule(scene.t.title().color()));
@@ -45,7 +46,7 @@ View readOut(const SceneView& scene, const View& headline, double x, double widt
         .overlay(label.padding({.left = left, .top = labelTop, .right = edgeMargin}), Qt::AlignLeft | Qt::AlignTop);
 }
 
-View hoverLayer(const View& content, const View& headline, const Scene& scene,
+View hoverLayer(const View& content, const View& headline, const Scene& scene, const Calendar& calendar,
                 const std::function<void(double)>& open) {
     const auto clicked = [=](QPointF point, QSizeF size) {
         const double hour = hourAt(*scene, point.x(), size.width());
@@ -56,22 +57,31 @@ View hoverLayer(const View& content, const View& headline, const Scene& scene,
         const auto moved = [=](std::optional<QPointF> point, QSizeF size) {
             at.set(point && isOnDay(*scene, *point, size) ? std::optional(point->x()) : std::nullopt);
         };
-        const WithWidth shown(
-            [scene, headline, x = at.value](double width) { return x ? readOut(*scene, headline, *x, width) : View(); },
-            true);
+        const WithWidth shown([scene, calendar, headline, x = at.value](
+                                  double width) { return x ? readOut(*scene, calendar, headline, *x, width) : View(); },
+                              true);
         return PointerArea(content.overlay(shown), {.moved = moved, .clicked = clicked});
     });
 }
 
 } // namespace
 
-FigureHover::FigureHover(const View& content, const View& headline, const Scene& scene,
+FigureHover::FigureHover(const View& content, const View& headline, const Scene& scene, const Calendar& calendar,
                          const std::function<void(double)>& open)
-    : View(hoverLayer(content, headline, scene, open)) {}
+    : View(hoverLayer(content, headline, scene, calendar, open)) {}
 
-QString FigureHover::read(const FigureSet& figure, double hour) {
+bool FigureHover::reads(const FigureSet& figure, double hour, const Calendar& calendar) {
+    // The drawing has 24 hours; a day of 23 has none to name in the last.
+    const double hours = (calendar.addDays(figure.day.start, 1) - figure.day.start) / secondsPerHour;
+    return hour >= 0 && hour < std::min(figure.day.until, hours);
+}
+
+QString FigureHover::read(const FigureSet& figure, double hour, const Calendar& calendar) {
     const auto slot = static_cast<std::size_t>(std::clamp(truncated(hour * DayCurve::binsPerHour), 0, DayCurve::n - 1));
-    const QString time = InstrumentSheet::clock24(hour * secondsPerHour) + u"  "_s;
+    // The drawing runs on elapsed time, but on a day of 23 or 25 hours the clock on the wall is what the stretches and
+    // the day bar name.
+    const QString time =
+        InstrumentSheet::clock24(calendar.timeOfDay(figure.day.start + hour * secondsPerHour)) + u"  "_s;
     if (const OptionalText& name = figure.tops.at(slot); name && figure.day.levels.at(slot) > faintestLevel)
         return time + *name;
     return time + (figure.day.sleeping(hour) ? L("Asleep") : L("Away from screens"));

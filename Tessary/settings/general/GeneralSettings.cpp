@@ -4,7 +4,7 @@
 #include "Tessary/settings/Pieces.h"
 #include "Tessary/settings/UpdatePreferences.h"
 #include "Tessary/widgets/Kit.h"
-#include "Tessary/widgets/panels/NotSavedAlert.h"
+#include "Tessary/widgets/panels/Alert.h"
 #include "core/records/text/L.h"
 #include "platform/freedesktop/LoginItem.h"
 
@@ -20,7 +20,12 @@ View GeneralSettings::body() {
         m_launchAtLogin = item.isEnabled();
         if (!written) {
             refresh();
-            showNotSavedAlert();
+            // The records are not involved, so the usual words about the disk would send the person the wrong way.
+            Alert{.message = L("The login item couldn't be changed"),
+                  .detail = L("Velmora couldn't write its entry in the autostart folder, so nothing has changed. "
+                              "Check that you can write to that folder, then try again."),
+                  .buttons = {L("OK")}}
+                .run();
         }
     };
     return Form({FormSection{

@@ -1,6 +1,7 @@
 #include "Tessary/shell/windows/MainWindow.h"
 
 #include "Tessary/looks/SkinStore.h"
+#include "Tessary/main-window-views/MainView.h"
 #include "Tessary/shell/windows/Windows.h"
 #include "Tessary/widgets/style/Scheme.h"
 #include "Tessary/widgets/view/Accessibility.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr auto frameKey = "TessaryMain";
 constexpr QSize firstSize(1180, 780);
-constexpr QSize smallestSize(900, 620);
 constexpr std::chrono::seconds calmAfter(2);
 
 } // namespace
@@ -26,7 +26,7 @@ MainWindow::MainWindow(Store& store, QSettings& settings, const Clock& clock, Ma
     // Before the title is set: Qt keeps the first presentation that it makes of the window.
     Accessibility::install();
     setWindowTitle(u"Velmora"_s);
-    setMinimumSize(smallestSize);
+    setMinimumSize(MainView::leastSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSizeConstraint(QLayout::SetNoConstraint);

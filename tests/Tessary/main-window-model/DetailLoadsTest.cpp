@@ -46,6 +46,27 @@ TEST_F(PeriodTest, EachListIsComparedWithItsOwnKindOfTimeBefore) {
     }
 }
 
+// Spans stored before the clock was set back reach past now, and what has not happened yet counts for nothing: the
+// stretches then agree with the lanes and readings of the same day.
+TEST_F(PeriodTest, TodayCountsOnlyUpToNow) {
+    record({editing(on(6, 18, 14), 7200), editing(on(6, 18, 16), 600)});
+    const Span chatting{
+        .start = on(6, 18, 14, 30), .end = on(6, 18, 17), .bundleID = "net.whatsapp.WhatsApp", .device = "p"};
+    ASSERT_TRUE(store.replaceDeviceSpans({.id = "p"}, 0, {chatting}, clock.now()));
+    open();
+
+    const Detail& detail = model->detail().value();
+    EXPECT_EQ(detail.total, 3600);
+    ASSERT_EQ(detail.stretches.size(), 1U);
+    EXPECT_EQ(detail.stretches[0].end, on(6, 18, 15));
+    ASSERT_EQ(detail.phoneApps.size(), 1U);
+    EXPECT_EQ(detail.phoneApps[0].seconds, 1800);
+    EXPECT_EQ(detail.bucketCount, 24) << "the buckets still cover the whole day";
+    ASSERT_EQ(model->figure().value().lanes.size(), 2U);
+    EXPECT_EQ(model->figure()->lanes[0].seconds, detail.apps.at(0).seconds);
+    EXPECT_EQ(model->hero().value().ledger.mac, detail.total);
+}
+
 struct FocusTest : ModelFixture {
     void SetUp() override {
         record({editing(on(6, 18, 10) + 30, 600), browsing(on(6, 18, 10, 10) + 30, 580, "example.org"),

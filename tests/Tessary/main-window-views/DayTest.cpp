@@ -3,6 +3,7 @@
 #include "Tessary/main-window-views/day/LaneGrid.h"
 #include "Tessary/main-window-views/day/LongSection.h"
 #include "Tessary/main-window-views/day/Readings.h"
+#include "Tessary/main-window-views/stretches/Stretches.h"
 #include "Tessary/widgets/view/ViewHost.h"
 #include "core/analysis/day/DayRow.h"
 #include "tests/support/FakeClock.h"
@@ -71,14 +72,53 @@ TEST(LaneGrid, ReadsDownTheLeftColumnFirstAndFallsBackToOne) {
 
 TEST(FigureHover, NamesWhatFilledTheSlot) {
     FigureSet figure;
+    figure.day.start = berlinTime(2025, 6, 17);
     figure.day.sleep = {{0, 7.5}};
     figure.tops[60] = figure.tops[61] = "Mail";
     figure.day.levels[60] = 0.06;
     figure.day.levels[61] = 0.05;
 
-    EXPECT_EQ(FigureHover::read(figure, 7.25), "07:15  Asleep");
-    EXPECT_EQ(FigureHover::read(figure, 10), "10:00  Mail");
-    EXPECT_EQ(FigureHover::read(figure, 10.25), "10:15  Away from screens");
+    EXPECT_EQ(FigureHover::read(figure, 7.25, berlin()), "07:15  Asleep");
+    EXPECT_EQ(FigureHover::read(figure, 10, berlin()), "10:00  Mail");
+    EXPECT_EQ(FigureHover::read(figure, 10.25, berlin()), "10:15  Away from screens");
+}
+
+// The drawing runs on the hours that have passed since midnight; the read-out names the clock on the wall, as the
+// stretches do.
+TEST(FigureHover, ReadsTheClockOnTheWallOnADayWhenTheClocksChange) {
+    struct Case {
+        QDate day;
+        double hour;
+        QString text;
+    };
+    const Case cases[] = {
+        {{2026, 3, 29}, 1.5, "01:30"},  {{2026, 3, 29}, 2.25, "03:15"},   {{2026, 3, 29}, 9.5, "10:30"},
+        {{2026, 3, 29}, 22.9, "23:54"}, {{2026, 10, 25}, 2.5, "02:30"},   {{2026, 10, 25}, 3.5, "02:30"},
+        {{2026, 10, 25}, 4.5, "03:30"}, {{2026, 10, 25}, 23.75, "22:45"},
+    };
+    for (const Case& expected : cases) {
+        FigureSet figure;
+        figure.day.start = berlin().instant(expected.day);
+        const auto slot = static_cast<std::size_t>(expected.hour * DayCurve::binsPerHour);
+        figure.tops[slot] = "Code";
+        figure.day.levels[slot] = 1;
+        EXPECT_EQ(FigureHover::read(figure, expected.hour, berlin()), expected.text + "  Code")
+            << expected.day.toString(Qt::ISODate).toStdString() << " " << expected.hour;
+        EXPECT_TRUE(FigureHover::reads(figure, expected.hour, berlin()));
+    }
+    FigureSet shortDay;
+    shortDay.day.start = berlinTime(2026, 3, 29);
+    EXPECT_FALSE(FigureHover::reads(shortDay, 23.1, berlin())) << "that is the next day's first hour";
+    shortDay.day.until = 9.5;
+    EXPECT_TRUE(FigureHover::reads(shortDay, 9.4, berlin()));
+    EXPECT_FALSE(FigureHover::reads(shortDay, 9.5, berlin()));
+
+    // Where a stretch begins, the read-out names the time that the stretch list gives it.
+    for (const Seconds start : {berlinTime(2026, 3, 29, 3), berlinTime(2026, 3, 29, 10)}) {
+        const QString range = Stretches::clockRange(start, start + 1800, berlin());
+        const QString read = FigureHover::read(shortDay, (start - shortDay.day.start) / 3600, berlin());
+        EXPECT_EQ(read.left(5), range.left(5));
+    }
 }
 
 TEST(LongSection, NamesTheEarliestPeakHourOnceFiveDaysAreKnown) {

@@ -12,6 +12,7 @@
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
 
@@ -167,6 +168,38 @@ TEST_F(MainViewTest, TheSceneReadsOutAnHourAndOpensItsStretch) {
     EXPECT_FALSE(screen->shows("Apps and windows"));
 }
 
+// On the morning the clocks go forward, the drawing's hour under the pointer is an hour behind the clock on the wall.
+TEST(MainViewOnAShortDay, TheSceneReadsTheTimeThatTheStretchListGives) {
+    const auto at = [](int hour, int minute = 0) { return berlinTime(2026, 3, 29, hour, minute); };
+    TemporaryStore store;
+    ASSERT_TRUE(store.insertSpans({{.start = at(3), .end = at(3, 30), .bundleID = "org.after", .app = "After"},
+                                   {.start = at(10), .end = at(11), .bundleID = "org.editor", .app = "Editor"}}));
+    const FakeClock clock(at(20));
+    QSettings settings(store.directory() + "/settings", QSettings::IniFormat);
+    SkinStore skins(settings);
+    TodayModel model(store, clock);
+    RulesKeeper rules(store.directory(), NotificationCenter::shared());
+    MainView view(model, skins, ListServices{rules});
+    const Screen screen(view, MainView::usualSize);
+    ASSERT_TRUE(eventually([&] { return !model.loading(); }));
+    Screen::settle();
+
+    const ScrollArea& page = *std::ranges::max(view.findChildren<ScrollArea*>(), {}, &QWidget::width);
+    const auto onScene = [&](Seconds moment) {
+        const double hour = (moment - at(0)) / 3600;
+        return page.mapTo(&view, QPoint(qRound(36 + (page.width() - 72) * hour / 24), 300));
+    };
+    EXPECT_TRUE(screen.shows("03:00–03:30"));
+    EXPECT_TRUE(screen.shows("10:00–11:00"));
+    const auto readOut = [&](Seconds moment) {
+        screen.hover(onScene(moment));
+        const QAccessibleInterface* label = screen.find("  ");
+        return label ? label->text(QAccessible::Name) : QString();
+    };
+    EXPECT_THAT(readOut(at(3, 14)).toStdString(), testing::MatchesRegex("03:1[3-5]  After"));
+    EXPECT_THAT(readOut(at(10, 31)).toStdString(), testing::MatchesRegex("10:3[0-2]  Editor"));
+}
+
 TEST_F(MainViewTest, TheLongViewAndTheYearNameADayAndSelectIt) {
     scrollTo("In these 28 days");
     const QPoint ridge = screen->rect("In these 28 days").topLeft() + QPoint(400, 220);
@@ -228,6 +261,20 @@ TEST_F(MainViewTest, TheKeyboardTurnsThePageAndReachesTheSearchFromTheSidebar) {
     screen->type("chr");
     EXPECT_TRUE(screen->shows("Chrome, "));
     EXPECT_FALSE(screen->shows("Editor, "));
+}
+
+TEST_F(MainViewTest, EachListTabStartsWithASearchOfItsOwn) {
+    click("Apps");
+    screen->press(Qt::Key_F, Qt::ControlModifier);
+    screen->type("chr");
+    ASSERT_FALSE(screen->shows("Editor, "));
+
+    click("Websites");
+    EXPECT_TRUE(screen->shows("example.org, "));
+    EXPECT_EQ(view->findChild<QLineEdit*>()->text(), "");
+    click("Apps");
+    EXPECT_TRUE(screen->shows("Editor, "));
+    EXPECT_TRUE(screen->shows("Chrome, "));
 }
 
 TEST_F(MainViewTest, APauseShowsInBothPlacesUntilItIsEndedOrRunsOut) {

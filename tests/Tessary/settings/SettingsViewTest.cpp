@@ -51,7 +51,8 @@ TEST_F(SettingsWindow, ALoginEntryThatCannotBeWrittenIsToldAndTheSwitchShowsWhat
 
     answerAlert("OK");
     control(view, "Open Velmora when you log in").click();
-    ASSERT_TRUE(eventually([&] { return alertTexts.contains("The change couldn't be saved"); }));
+    ASSERT_TRUE(eventually([&] { return alertTexts.contains("The login item couldn't be changed"); }));
+    EXPECT_THAT(alertTexts.join(' ').toStdString(), Not(HasSubstr("disk"))) << "the records were never touched";
     EXPECT_FALSE(control(view, "Open Velmora when you log in").isChecked());
     EXPECT_FALSE(LoginItem().isEnabled());
 }

@@ -1,5 +1,9 @@
+#include "Tessary/looks/SkinStore.h"
+#include "Tessary/main-window-lists/common/Pane.h"
+#include "Tessary/main-window-views/MainView.h"
 #include "Tessary/shell/windows/MainWindow.h"
 #include "Tessary/shell/windows/Panels.h"
+#include "core/records/privacy/RulesKeeper.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
@@ -58,6 +62,21 @@ TEST_F(ShellWindows, aClosedMainWindowLoadsNothingAndRemembersItsFrame) {
     window.open(From::menu);
     EXPECT_TRUE(window.model().active());
     EXPECT_TRUE(view && eventually([&] { return view->isVisible(); }));
+}
+
+TEST_F(ShellWindows, theMainWindowAtItsSmallestLeavesThePaneItsLeastWidth) {
+    SkinStore skins(settings);
+    RulesKeeper rules(store.directory(), NotificationCenter::shared());
+    MainWindow window(store, settings, clock,
+                      [&](TodayModel& model) { return new MainView(model, skins, ListServices{rules}); });
+    window.open(From::menu);
+    window.resize(1, 1);
+    ASSERT_TRUE(eventually([&] { return !window.model().loading(); }));
+    // Pane has no meta-object of its own.
+    const QList<ViewHost*> hosts = window.findChildren<ViewHost*>();
+    const auto pane = std::ranges::find_if(hosts, [](ViewHost* host) { return dynamic_cast<Pane*>(host); });
+    ASSERT_NE(pane, hosts.end());
+    EXPECT_TRUE(eventually([&] { return (*pane)->width() == 720; })) << (*pane)->width();
 }
 
 TEST_F(ShellWindows, theSettingsWindowKeepsItsView) {
