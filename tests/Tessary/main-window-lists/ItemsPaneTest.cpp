@@ -141,7 +141,7 @@ TEST_F(ItemsPaneTest, ADragAcrossTheChartNarrowsEverythingUntilTheDayChanges) {
     EXPECT_TRUE(screen->state("github.com, ").selected);
 }
 
-TEST_F(ItemsPaneTest, AnotherTabKeepsTheSearchButNotThePickOrTheFilter) {
+TEST_F(ItemsPaneTest, AnotherTabTakesNeitherThePickNorTheFilter) {
     open();
     model->setTypeFocus(SiteTag::browser);
     show(Tab::apps);
