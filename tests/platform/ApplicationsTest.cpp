@@ -6,8 +6,10 @@
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using testing::ElementsAre;
@@ -109,6 +111,19 @@ TEST_F(Entries, giveTypesAndIconsAlsoWhenInstalledLater) {
     EXPECT_FALSE(applications.icon("linux.chess").pixmap(8).isNull());
     EXPECT_TRUE(applications.icon("linux.player").isNull());
     EXPECT_TRUE(applications.icon("linux.terminal").isNull());
+}
+
+TEST(DesktopEntry, weighsTheMostTellingCategoryWhateverItsPlace) {
+    const std::pair<const char*, std::optional<SiteTag>> cases[] = {
+        {"Network;Email;News;", SiteTag::work}, // a mail program that reads news too
+        {"News;Network;Email", SiteTag::work},
+        {"Network;News;Feed;", SiteTag::read},
+        {"Qt;KDE;System;TerminalEmulator;", SiteTag::work},
+        {"Utility;Game;", SiteTag::play},
+        {"Network;", std::nullopt},
+    };
+    for (const auto& [categories, type] : cases)
+        EXPECT_EQ(SiteTags::fromGenre(DesktopEntry{.categories = categories}.genre()), type) << categories;
 }
 
 TEST_F(Entries, launchWithoutFileArguments) {
