@@ -113,6 +113,66 @@ TEST_F(Entries, giveTypesAndIconsAlsoWhenInstalledLater) {
     EXPECT_TRUE(applications.icon("linux.terminal").isNull());
 }
 
+// A desktop without a theme of Qt's, as Openbox and sway are, where GTK applications draw their generic icons.
+class Icons : public Entries {
+protected:
+    const QStringList m_searchPaths = QIcon::themeSearchPaths();
+    const QString m_theme = QIcon::themeName();
+    const QString m_fallback = QIcon::fallbackThemeName();
+
+    void SetUp() override {
+        QIcon::setThemeSearchPaths({root.filePath("icons")});
+        QIcon::setThemeName(u"hicolor"_s);
+    }
+
+    void TearDown() override {
+        QIcon::setThemeSearchPaths(m_searchPaths);
+        QIcon::setThemeName(m_theme);
+        QIcon::setFallbackThemeName(m_fallback);
+    }
+
+    void theme(const QString& name, const QByteArray& inherits, const QString& icon) {
+        ASSERT_TRUE(Paths::writePrivateFile(root.filePath("icons/" + name + "/index.theme"),
+                                            "[Icon Theme]\nName=" + name.toUtf8() + "\nInherits=" + inherits +
+                                                "\nDirectories=48x48/legacy\n\n[48x48/legacy]\nSize=48\nType=Fixed\n"));
+        ASSERT_TRUE(QDir().mkpath(root.filePath("icons/" + name + "/48x48/legacy")));
+        ASSERT_TRUE(square().save(root.filePath("icons/" + name + "/48x48/legacy/" + icon + ".png")));
+    }
+
+    static QImage square() {
+        QImage image(48, 48, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        return image;
+    }
+};
+
+TEST_F(Icons, followTheDesktopsThemeAndItsFallbacksAndTakeSuffixesOff) {
+    theme("Adwaita", "hicolor", "utilities-terminal");
+    theme("hicolor", "", "hicolor-only");
+    install("user/konsole", "Name=Konsole\nIcon=utilities-terminal");
+    install("user/dolphin", "Name=Dolphin\nIcon=system-file-manager");
+    install("user/own", "Name=Own\nIcon=hicolor-only");
+    const QString pixmaps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/pixmaps";
+    ASSERT_TRUE(QDir().mkpath(pixmaps));
+    ASSERT_TRUE(square().save(pixmaps + "/urxvt_48x48.xpm"));
+    install("user/rxvt-unicode", "Name=rxvt-unicode\nIcon=urxvt_48x48.xpm");
+
+    EXPECT_FALSE(applications.icon("linux.konsole").isNull());
+    EXPECT_TRUE(applications.icon("linux.dolphin").isNull());
+    EXPECT_FALSE(applications.icon("linux.own").isNull());
+    EXPECT_FALSE(applications.icon("linux.rxvt-unicode").isNull());
+
+    // A theme that the desktop's settings name, with Adwaita behind it.
+    QIcon::setThemeName(u"hicolor"_s);
+    theme("Chosen", "hicolor", "system-file-manager");
+    const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/gtk-3.0";
+    ASSERT_TRUE(Paths::writePrivateFile(settings + "/settings.ini", "[Settings]\ngtk-icon-theme-name=Chosen\n"));
+    EXPECT_FALSE(applications.icon("linux.dolphin").isNull());
+    EXPECT_FALSE(applications.icon("linux.konsole").isNull());
+    EXPECT_FALSE(applications.icon("linux.own").isNull());
+    EXPECT_TRUE(QFile::remove(settings + "/settings.ini"));
+}
+
 TEST(DesktopEntry, weighsTheMostTellingCategoryWhateverItsPlace) {
     const std::pair<const char*, std::optional<SiteTag>> cases[] = {
         {"Network;Email;News;", SiteTag::work}, // a mail program that reads news too
