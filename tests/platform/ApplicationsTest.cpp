@@ -139,24 +139,29 @@ protected:
     const QStringList m_searchPaths = QIcon::themeSearchPaths();
     const QString m_theme = QIcon::themeName();
     const QString m_fallback = QIcon::fallbackThemeName();
+    const QByteArray m_dataFolders = qgetenv("XDG_DATA_DIRS");
 
+    // As the plain platforms leave Qt: no theme, and no folders of the desktop to look in.
     void SetUp() override {
-        QIcon::setThemeSearchPaths({root.filePath("icons")});
-        QIcon::setThemeName(u"hicolor"_s);
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(root.filePath("share")));
+        QIcon::setThemeSearchPaths({});
+        QIcon::setThemeName({});
     }
 
     void TearDown() override {
+        qputenv("XDG_DATA_DIRS", m_dataFolders);
         QIcon::setThemeSearchPaths(m_searchPaths);
         QIcon::setThemeName(m_theme);
         QIcon::setFallbackThemeName(m_fallback);
     }
 
     void theme(const QString& name, const QByteArray& inherits, const QString& icon) {
-        ASSERT_TRUE(Paths::writePrivateFile(root.filePath("icons/" + name + "/index.theme"),
+        const QString folder = root.filePath("share/icons/" + name);
+        ASSERT_TRUE(Paths::writePrivateFile(folder + "/index.theme",
                                             "[Icon Theme]\nName=" + name.toUtf8() + "\nInherits=" + inherits +
                                                 "\nDirectories=48x48/legacy\n\n[48x48/legacy]\nSize=48\nType=Fixed\n"));
-        ASSERT_TRUE(QDir().mkpath(root.filePath("icons/" + name + "/48x48/legacy")));
-        ASSERT_TRUE(square().save(root.filePath("icons/" + name + "/48x48/legacy/" + icon + ".png")));
+        ASSERT_TRUE(QDir().mkpath(folder + "/48x48/legacy"));
+        ASSERT_TRUE(square().save(folder + "/48x48/legacy/" + icon + ".png"));
     }
 
     static QImage square() {
@@ -182,7 +187,7 @@ TEST_F(Icons, followTheDesktopsThemeAndItsFallbacksAndTakeSuffixesOff) {
     EXPECT_FALSE(applications.icon("linux.own").isNull());
     EXPECT_FALSE(applications.icon("linux.rxvt-unicode").isNull());
 
-    // A theme that the desktop's settings name, with Adwaita behind it.
+    // A theme that the desktop's settings name, with Adwaita behind it, where Qt knows hicolor alone.
     QIcon::setThemeName(u"hicolor"_s);
     theme("Chosen", "hicolor", "system-file-manager");
     const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/gtk-3.0";
