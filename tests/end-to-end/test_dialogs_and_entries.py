@@ -17,62 +17,52 @@ KONSOLE = ("org.kde.konsole", "Konsole")
 THUNDERBIRD = ("linux.thunderbird", "Thunderbird")
 
 
-class NamelessWindow:
-    """An X window that says no class, as a splash screen may not."""
+def show_nameless_x_window(session, title):
+    """Maps an X window that says no class, as a splash screen may not, and gives its id."""
+    xcb = ctypes.CDLL("libxcb.so.1")
+    xcb.xcb_connect.restype = ctypes.c_void_p
+    xcb.xcb_get_setup.restype = ctypes.c_void_p
 
-    def __init__(self, session, title):
-        xcb = ctypes.CDLL("libxcb.so.1")
-        xcb.xcb_connect.restype = ctypes.c_void_p
-        xcb.xcb_get_setup.restype = ctypes.c_void_p
-        xcb.xcb_setup_roots_iterator.restype = ctypes.POINTER(ctypes.c_void_p)
-        for name in ("xcb_generate_id", "xcb_create_window", "xcb_change_property", "xcb_map_window", "xcb_flush",
-                     "xcb_disconnect"):
-            getattr(xcb, name).argtypes = None
-        self.xcb = xcb
-        self.connection = ctypes.c_void_p(xcb.xcb_connect(session.env["DISPLAY"].encode(), None))
+    class ScreenIterator(ctypes.Structure):
+        _fields_ = [("data", ctypes.POINTER(ctypes.c_uint32)), ("rem", ctypes.c_int), ("index", ctypes.c_int)]
 
-        # The first screen's root window is the first member of the first screen.
-        class Iterator(ctypes.Structure):
-            _fields_ = [("data", ctypes.POINTER(ctypes.c_uint32)), ("rem", ctypes.c_int), ("index", ctypes.c_int)]
-
-        xcb.xcb_setup_roots_iterator.restype = Iterator
-        root = xcb.xcb_setup_roots_iterator(ctypes.c_void_p(xcb.xcb_get_setup(self.connection))).data[0]
-        self.id = xcb.xcb_generate_id(self.connection)
-        # xcb_create_window(c, depth, wid, parent, x, y, width, height, border, class, visual, mask, values)
-        xcb.xcb_create_window(self.connection, ctypes.c_uint8(0), ctypes.c_uint32(self.id), ctypes.c_uint32(root),
-                              ctypes.c_int16(0), ctypes.c_int16(0), ctypes.c_uint16(300), ctypes.c_uint16(200),
-                              ctypes.c_uint16(0), ctypes.c_uint16(1), ctypes.c_uint32(0), ctypes.c_uint32(0), None)
-        name = title.encode()
-        wm_name, string = 39, 31
-        xcb.xcb_change_property(self.connection, ctypes.c_uint8(0), ctypes.c_uint32(self.id), ctypes.c_uint32(wm_name),
-                                ctypes.c_uint32(string), ctypes.c_uint8(8), ctypes.c_uint32(len(name)), name)
-        xcb.xcb_map_window(self.connection, ctypes.c_uint32(self.id))
-        xcb.xcb_flush(self.connection)
-        session.callback(xcb.xcb_disconnect, self.connection)
+    xcb.xcb_setup_roots_iterator.restype = ScreenIterator
+    connection = ctypes.c_void_p(xcb.xcb_connect(session.env["DISPLAY"].encode(), None))
+    session.callback(xcb.xcb_disconnect, connection)
+    # A screen begins with its root window.
+    root = xcb.xcb_setup_roots_iterator(ctypes.c_void_p(xcb.xcb_get_setup(connection))).data[0]
+    window = xcb.xcb_generate_id(connection)
+    copy_from_parent, input_output = 0, 1
+    xcb.xcb_create_window(connection, ctypes.c_uint8(copy_from_parent), ctypes.c_uint32(window), ctypes.c_uint32(root),
+                          ctypes.c_int16(0), ctypes.c_int16(0), ctypes.c_uint16(300), ctypes.c_uint16(200),
+                          ctypes.c_uint16(0), ctypes.c_uint16(input_output), ctypes.c_uint32(copy_from_parent),
+                          ctypes.c_uint32(0), None)
+    name = title.encode()
+    replace, wm_name, string = 0, 39, 31
+    xcb.xcb_change_property(connection, ctypes.c_uint8(replace), ctypes.c_uint32(window), ctypes.c_uint32(wm_name),
+                            ctypes.c_uint32(string), ctypes.c_uint8(8), ctypes.c_uint32(len(name)), name)
+    xcb.xcb_map_window(connection, ctypes.c_uint32(window))
+    xcb.xcb_flush(connection)
+    return str(window)
 
 
 class DialogsIconsTypesAndEntries(ApplicationScenario):
     def start_applications(self):
-        """Each with its window's process, or None where a launcher script stands between."""
         entries = self.session.home / ".local/share/applications/wine/Programs"
         entries.mkdir(parents=True)
         self.edited = entries / "Edited.desktop"
         self.edited.write_text("[Desktop Entry]\nType=Application\nExec=true\nStartupWMClass=EditedClass\n"
                                "Name=As installed\n")
         self.added = entries / "Added.desktop"
-        started = {
-            # Its dialogs carry a class of their own when it draws with GTK, as it does wherever GNOME is installed.
-            "writer": self.session.spawn("soffice", "--writer", "--norestore", "--nologo",
-                                         env={"SAL_USE_VCLPLUGIN": "gtk3"}),
-            "urxvt": self.session.spawn("urxvt", "-T", "urxvt here", "-e", "cat"),
-            # Qt 5, whose Wayland plug-in is not installed.
-            "konsole": self.session.spawn("konsole", env={"QT_QPA_PLATFORM": "xcb"}),
-            "thunderbird": self.session.spawn("thunderbird"),
-            # Named so that xterm's own entry does not claim them.
-            "edited": self.session.spawn("xterm", "-class", "EditedClass", "-name", "edited", "-T", "edited", "-e", "cat"),
-            "added": self.session.spawn("xterm", "-class", "AddedClass", "-name", "added", "-T", "added", "-e", "cat"),
-        }
-        return started
+        # Its dialogs carry a class of their own when it draws with GTK, as it does wherever GNOME is installed.
+        self.session.spawn("soffice", "--writer", "--norestore", "--nologo", env={"SAL_USE_VCLPLUGIN": "gtk3"})
+        self.session.spawn("urxvt", "-T", "urxvt here", "-e", "cat")
+        # Qt 5, whose Wayland plug-in is not installed.
+        self.session.spawn("konsole", env={"QT_QPA_PLATFORM": "xcb"})
+        self.session.spawn("thunderbird")
+        # Named so that xterm's own entry does not claim them.
+        for name in ("Edited", "Added"):
+            self.session.spawn("xterm", "-class", f"{name}Class", "-name", name.lower(), "-T", name, "-e", "cat")
 
     def x_window_by_class(self, window_class):
         def probe():
@@ -112,6 +102,7 @@ class DialogsIconsTypesAndEntries(ApplicationScenario):
         self.assertEqual([span for span in self.velmora.spans() if span["start"] >= moment and not span["app"]], [])
 
     def check_types_and_more(self):
+        """After the program has quit."""
         self.check_types_and_icons([WRITER, URXVT, KONSOLE, THUNDERBIRD])
         dump = subprocess.run([self.velmora.program, "--types-dump"], env=self.session.env, capture_output=True,
                               text=True, timeout=120)
@@ -128,8 +119,8 @@ class DialogsIconsTypesAndEntries(ApplicationScenario):
         self.screen.xdotool("windowactivate", "--sync", windows["writer"], "sleep", "1", "key", "ctrl+o")
         dialog = self.x_window_by_name("^Open$")
         self.assertIn('"Soffice"', self.session.run("xprop", "-id", dialog, "WM_CLASS"))
-        NamelessWindow(self.session, "nameless")
-        nameless = self.x_window_by_name("nameless")
+        nameless = show_nameless_x_window(self.session, "nameless")
+        self.x_window_by_name("nameless")
         self.velmora.start()
         activate = lambda window: lambda: self.screen.xdotool("windowactivate", window)
 
@@ -171,8 +162,7 @@ class DialogsIconsTypesAndEntriesUnderSway(DialogsIconsTypesAndEntries):
         # On Wayland, as GTK draws them here.
         wayland = {"writer": "libreoffice-writer", "thunderbird": "thunderbird"}
         for name, app_id in wayland.items():
-            wait_for(lambda: self.app_ids().get(app_id) == "xdg_shell", f"a Wayland window of {name} among "
-                     f"{self.app_ids()}", seconds=120)
+            wait_for(lambda: self.app_ids().get(app_id) == "xdg_shell", f"a Wayland window of {name}", seconds=120)
         self.velmora.start()
         focus = lambda window: lambda: self.screen.focus_x_window(window)
         focus_app_id = lambda app_id: lambda: self.screen._command(f'[app_id="{app_id}"] focus')
@@ -185,7 +175,4 @@ class DialogsIconsTypesAndEntriesUnderSway(DialogsIconsTypesAndEntries):
         self.check_nameless_window_records_no_nameless_span(lambda: self.screen._command('[title="^nameless$"] focus'),
                                                             focus(windows["urxvt"]))
         self.velmora.quit()
-        self.check_types_and_icons([WRITER, URXVT, KONSOLE, THUNDERBIRD])
-        dump = subprocess.run([self.velmora.program, "--types-dump"], env=self.session.env, capture_output=True,
-                              text=True, timeout=120)
-        self.assertEqual([line for line in dump.stdout.splitlines() if line.startswith("TYPE read")], [], dump.stdout)
+        self.check_types_and_more()

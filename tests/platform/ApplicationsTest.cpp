@@ -116,21 +116,21 @@ TEST_F(Entries, giveTypesAndIconsAlsoWhenInstalledLater) {
 TEST_F(Entries, noticeEntriesAddedInSubfoldersAndEditedInPlace) {
     install("user/wine/Programs/Notepad", "Name=Notepad\nStartupWMClass=notepad.exe");
     install("system/other", "Name=Other");
-    EXPECT_EQ(applications.identify({"notepad.exe"}), AppIdentity("linux.wine-Programs-Notepad", "Notepad"));
-    EXPECT_EQ(applications.identify({"winemine.exe"}), AppIdentity("winemine.exe", "winemine.exe"));
+    EXPECT_EQ(applications.identify({"notepad.exe"}), (AppIdentity{"linux.wine-Programs-Notepad", "Notepad"}));
+    EXPECT_EQ(applications.identify({"winemine.exe"}), (AppIdentity{"winemine.exe", "winemine.exe"}));
 
     install("user/wine/Programs/Games/WineMine", "Name=WineMine\nStartupWMClass=winemine.exe");
-    EXPECT_EQ(applications.identify({"winemine.exe"}), AppIdentity("linux.wine-Programs-Games-WineMine", "WineMine"));
+    EXPECT_EQ(applications.identify({"winemine.exe"}), (AppIdentity{"linux.wine-Programs-Games-WineMine", "WineMine"}));
 
     QFile edited(root.filePath("user/wine/Programs/Notepad.desktop"));
     ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_GT(edited.write("[Desktop Entry]\nType=Application\nName=Text Editor\nStartupWMClass=notepad.exe\n"), 0);
     edited.close();
-    EXPECT_EQ(applications.identify({"notepad.exe"}), AppIdentity("linux.wine-Programs-Notepad", "Text Editor"));
+    EXPECT_EQ(applications.identify({"notepad.exe"}), (AppIdentity{"linux.wine-Programs-Notepad", "Text Editor"}));
     EXPECT_EQ(applications.find("linux.wine-Programs-Notepad").value().name, "Text Editor");
 
     ASSERT_TRUE(QFile::remove(root.filePath("user/wine/Programs/Games/WineMine.desktop")));
-    EXPECT_EQ(applications.identify({"winemine.exe"}), AppIdentity("winemine.exe", "winemine.exe"));
+    EXPECT_EQ(applications.identify({"winemine.exe"}), (AppIdentity{"winemine.exe", "winemine.exe"}));
 }
 
 // A desktop without a theme of Qt's, as Openbox and sway are, where GTK applications draw their generic icons.

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+using namespace Qt::StringLiterals;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -13,9 +14,9 @@ namespace {
 class X11Windows : public testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(u"Xvfb"_qs).isEmpty())
+        if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty())
             GTEST_SKIP() << "no Xvfb";
-        m_server.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-nolisten"_qs, u"tcp"_qs, u"-noreset"_qs});
+        m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
         ASSERT_TRUE(m_server.waitForStarted());
         QByteArray number;
         while (!number.endsWith('\n') && m_server.waitForReadyRead(10'000))
