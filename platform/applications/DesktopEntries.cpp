@@ -77,6 +77,9 @@ std::optional<AppIdentity> DesktopEntries::identify(const WindowOwner& names) {
     if (appID.isEmpty())
         return {};
     const auto wellKnown = BundleIdentifier::wellKnown(appID);
+    const std::lock_guard lock(m_mutex);
+    // Each sample asks once, so an entry that was edited or added names the window from the next sample on.
+    readIfChanged();
     auto installed = lookUpAny(names);
     if (!installed && wellKnown)
         installed = lookUp(m_byBundleID, *wellKnown);
@@ -88,19 +91,19 @@ std::optional<AppIdentity> DesktopEntries::identify(const WindowOwner& names) {
 }
 
 std::optional<InstalledApplication> DesktopEntries::find(const QString& bundleID) {
-    const auto installed = lookUp(m_byBundleID, bundleID);
+    const auto installed = lookUpAfterMiss(m_byBundleID, bundleID);
     return installed ? std::optional(installed->application) : std::nullopt;
 }
 
 bool DesktopEntries::launch(const QString& bundleID) {
-    const auto installed = lookUp(m_byBundleID, bundleID);
+    const auto installed = lookUpAfterMiss(m_byBundleID, bundleID);
     const auto entry = installed ? DesktopEntry::read(installed->path) : std::nullopt;
     const QStringList command = entry ? entry->command() : QStringList();
     return !command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1));
 }
 
 // The entry's own names count before the programs that it starts, and the window's class before its hints.
-std::optional<DesktopEntries::Installed> DesktopEntries::lookUpAny(const WindowOwner& names) {
+std::optional<DesktopEntries::Installed> DesktopEntries::lookUpAny(const WindowOwner& names) const {
     QStringList keys{names.appID.toLower()};
     for (const QString& hint : names.hints)
         keys << hint.toLower();
@@ -113,27 +116,58 @@ std::optional<DesktopEntries::Installed> DesktopEntries::lookUpAny(const WindowO
     return {};
 }
 
-std::optional<DesktopEntries::Installed> DesktopEntries::lookUp(const Index& index, const QString& key) {
-    const std::lock_guard lock(m_mutex);
-    if (!index.contains(key))
-        readIfChanged();
+std::optional<DesktopEntries::Installed> DesktopEntries::lookUp(const Index& index, const QString& key) const {
     const auto found = index.constFind(key);
     return found == index.cend() ? std::nullopt : std::optional(m_installed[*found]);
 }
 
+// Analyses ask for every application they show, from any thread; only something unknown is worth looking again for.
+std::optional<DesktopEntries::Installed> DesktopEntries::lookUpAfterMiss(const Index& index, const QString& key) {
+    const std::lock_guard lock(m_mutex);
+    if (!index.contains(key))
+        readIfChanged();
+    return lookUp(index, key);
+}
+
+// A folder's time changes when a file or folder is added, removed or renamed in it, but not in its subfolders, nor when
+// a file in it is written in place: so every folder and every entry is looked at, which costs a call each.
 void DesktopEntries::readIfChanged() {
-    std::vector<QDateTime> times;
-    for (const QString& folder : m_folders)
-        times.push_back(QFileInfo(folder).lastModified());
-    if (times == m_folderTimes)
+    if (m_stamps && std::ranges::all_of(*m_stamps, [](const FileStamp& stamp) { return stamp.isCurrent(); }))
         return;
-    m_folderTimes = std::move(times);
+    m_stamps = FileStamp::ofEntries(m_folders);
     m_installed.clear();
     m_byAppID.clear();
     m_byProgram.clear();
     m_byBundleID.clear();
     for (const EntryFile& file : readEntries(m_folders, m_locale))
         add(file.id, file.path, file.entry, file.serviceProgram);
+}
+
+DesktopEntries::FileStamp DesktopEntries::FileStamp::of(const QString& path) {
+    FileStamp stamp{QFile::encodeName(path)};
+    stamp.exists = ::stat(stamp.path.constData(), &stamp.status) == 0;
+    return stamp;
+}
+
+std::vector<DesktopEntries::FileStamp> DesktopEntries::FileStamp::ofEntries(const QStringList& folders) {
+    std::vector<FileStamp> stamps;
+    for (const QString& folder : folders) {
+        stamps.push_back(of(folder));
+        QDirIterator iterator(folder, {u"*.desktop"_s}, QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+        while (iterator.hasNext())
+            stamps.push_back(of(iterator.next()));
+    }
+    return stamps;
+}
+
+bool DesktopEntries::FileStamp::isCurrent() const {
+    struct stat now = {};
+    if ((::stat(path.constData(), &now) == 0) != exists)
+        return false;
+    return !exists || (now.st_ino == status.st_ino && now.st_size == status.st_size &&
+                       now.st_mtim.tv_sec == status.st_mtim.tv_sec && now.st_mtim.tv_nsec == status.st_mtim.tv_nsec &&
+                       now.st_ctim.tv_sec == status.st_ctim.tv_sec && now.st_ctim.tv_nsec == status.st_ctim.tv_nsec);
 }
 
 void DesktopEntries::add(const QString& id, const QString& path, const DesktopEntry& entry,

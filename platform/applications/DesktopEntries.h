@@ -3,13 +3,14 @@
 #include "platform/Applications.h"
 #include "platform/applications/DesktopEntry.h"
 
-#include <QDateTime>
 #include <QHash>
+
+#include <sys/stat.h>
 
 #include <mutex>
 
-// The applications that have a desktop entry. The folders are read on first use, and again when something
-// unknown is asked for after one of them has changed.
+// The applications that have a desktop entry. The folders are read on first use, and again when a window is named or
+// something unknown is asked for after any entry or folder in them has changed.
 class DesktopEntries final : public Applications {
 public:
     // An entry in an earlier folder hides one with the same id in a later folder.
@@ -26,15 +27,30 @@ private:
     };
     using Index = QHash<QString, std::size_t>;
 
-    std::optional<Installed> lookUpAny(const WindowOwner& names);
-    std::optional<Installed> lookUp(const Index& index, const QString& key);
+    // What a file was like when it was last read; a file or folder that is not there has a stamp too.
+    struct FileStamp {
+        QByteArray path;
+        struct stat status = {};
+        bool exists = false;
+
+        static FileStamp of(const QString& path);
+        // The folders, each of their subfolders and each entry in them.
+        static std::vector<FileStamp> ofEntries(const QStringList& folders);
+        bool isCurrent() const;
+    };
+
+    // These three expect the lock to be held.
+    std::optional<Installed> lookUpAny(const WindowOwner& names) const;
+    std::optional<Installed> lookUp(const Index& index, const QString& key) const;
     void readIfChanged();
+
+    std::optional<Installed> lookUpAfterMiss(const Index& index, const QString& key);
     void add(const QString& id, const QString& path, const DesktopEntry& entry, const QString& serviceProgram);
 
     const QStringList m_folders;
     const QLocale m_locale;
     std::mutex m_mutex;
-    std::optional<std::vector<QDateTime>> m_folderTimes;
+    std::optional<std::vector<FileStamp>> m_stamps;
     std::vector<Installed> m_installed;
     Index m_byAppID;   // By the entry's id and window class, in lower case.
     Index m_byProgram; // By the programs that it starts, in lower case.

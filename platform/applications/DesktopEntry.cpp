@@ -11,7 +11,8 @@ namespace {
 
 constexpr qint64 largestEntry = 1 << 20;
 
-// The telling categories come first: nearly anything also calls itself a utility, and a reader also office software.
+// The telling categories come first, whatever order an entry lists them in: nearly anything also calls itself a
+// utility, and a reader also office software. A mail program may read news as well, but is not a news reader.
 constexpr std::pair<const char*, const char*> genresByCategory[] = {
     {"Game", "game"},
     {"Finance", "finance"},
@@ -20,6 +21,7 @@ constexpr std::pair<const char*, const char*> genresByCategory[] = {
     {"InstantMessaging", "social"},
     {"Chat", "social"},
     {"IRCClient", "social"},
+    {"Email", "productivity"},
     {"News", "news"},
     {"Feed", "news"},
     {"Literature", "book"},
@@ -35,7 +37,6 @@ constexpr std::pair<const char*, const char*> genresByCategory[] = {
     {"Audio", "music"},
     {"AudioVideo", "entertainment"},
     {"Office", "productivity"},
-    {"Email", "productivity"},
     {"Utility", "utilities"},
     {"System", "utilities"},
     {"Settings", "utilities"},

@@ -35,14 +35,21 @@ public:
     bool isUsable() const { return m_connection.isOpen() && m_listsWindows && m_idle.isSupported(); }
     Seconds idleSeconds() const { return m_idle.seconds(); }
 
+    // A window that names no application, as LibreOffice's splash does for want of an app id, is left out as X11 leaves
+    // out a window without a class: its time would be recorded under no name at all.
     std::optional<FrontWindow> front() const {
-        return m_activated.empty() ? std::nullopt : std::optional(m_windows.at(m_activated.back()).shown);
+        if (m_activated.empty())
+            return {};
+        const FrontWindow& window = m_windows.at(m_activated.back()).shown;
+        return window.appID.isEmpty() ? std::nullopt : std::optional(window);
     }
 
     std::vector<WindowOwner> applications() const {
         std::vector<WindowOwner> applications;
-        for (const auto& [handle, window] : m_windows)
-            applications.push_back(window.shown.owner());
+        for (const auto& [handle, window] : m_windows) {
+            if (!window.shown.appID.isEmpty())
+                applications.push_back(window.shown.owner());
+        }
         return applications;
     }
 

@@ -6,8 +6,10 @@
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using testing::ElementsAre;
@@ -109,6 +111,104 @@ TEST_F(Entries, giveTypesAndIconsAlsoWhenInstalledLater) {
     EXPECT_FALSE(applications.icon("linux.chess").pixmap(8).isNull());
     EXPECT_TRUE(applications.icon("linux.player").isNull());
     EXPECT_TRUE(applications.icon("linux.terminal").isNull());
+}
+
+TEST_F(Entries, noticeEntriesAddedInSubfoldersAndEditedInPlace) {
+    install("user/wine/Programs/Notepad", "Name=Notepad\nStartupWMClass=notepad.exe");
+    install("system/other", "Name=Other");
+    EXPECT_EQ(applications.identify({"notepad.exe"}), (AppIdentity{"linux.wine-Programs-Notepad", "Notepad"}));
+    EXPECT_EQ(applications.identify({"winemine.exe"}), (AppIdentity{"winemine.exe", "winemine.exe"}));
+
+    install("user/wine/Programs/Games/WineMine", "Name=WineMine\nStartupWMClass=winemine.exe");
+    EXPECT_EQ(applications.identify({"winemine.exe"}), (AppIdentity{"linux.wine-Programs-Games-WineMine", "WineMine"}));
+
+    QFile edited(root.filePath("user/wine/Programs/Notepad.desktop"));
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_GT(edited.write("[Desktop Entry]\nType=Application\nName=Text Editor\nStartupWMClass=notepad.exe\n"), 0);
+    edited.close();
+    EXPECT_EQ(applications.identify({"notepad.exe"}), (AppIdentity{"linux.wine-Programs-Notepad", "Text Editor"}));
+    EXPECT_EQ(applications.find("linux.wine-Programs-Notepad").value().name, "Text Editor");
+
+    ASSERT_TRUE(QFile::remove(root.filePath("user/wine/Programs/Games/WineMine.desktop")));
+    EXPECT_EQ(applications.identify({"winemine.exe"}), (AppIdentity{"winemine.exe", "winemine.exe"}));
+}
+
+// A desktop without a theme of Qt's, as Openbox and sway are, where GTK applications draw their generic icons.
+class Icons : public Entries {
+protected:
+    const QStringList m_searchPaths = QIcon::themeSearchPaths();
+    const QString m_theme = QIcon::themeName();
+    const QString m_fallback = QIcon::fallbackThemeName();
+    const QByteArray m_dataFolders = qgetenv("XDG_DATA_DIRS");
+
+    // As the plain platforms leave Qt: no theme, and no folders of the desktop to look in.
+    void SetUp() override {
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(root.filePath("share")));
+        QIcon::setThemeSearchPaths({});
+        QIcon::setThemeName({});
+    }
+
+    void TearDown() override {
+        qputenv("XDG_DATA_DIRS", m_dataFolders);
+        QIcon::setThemeSearchPaths(m_searchPaths);
+        QIcon::setThemeName(m_theme);
+        QIcon::setFallbackThemeName(m_fallback);
+    }
+
+    void theme(const QString& name, const QByteArray& inherits, const QString& icon) {
+        const QString folder = root.filePath("share/icons/" + name);
+        ASSERT_TRUE(Paths::writePrivateFile(folder + "/index.theme",
+                                            "[Icon Theme]\nName=" + name.toUtf8() + "\nInherits=" + inherits +
+                                                "\nDirectories=48x48/legacy\n\n[48x48/legacy]\nSize=48\nType=Fixed\n"));
+        ASSERT_TRUE(QDir().mkpath(folder + "/48x48/legacy"));
+        ASSERT_TRUE(square().save(folder + "/48x48/legacy/" + icon + ".png"));
+    }
+
+    static QImage square() {
+        QImage image(48, 48, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        return image;
+    }
+};
+
+TEST_F(Icons, followTheDesktopsThemeAndItsFallbacksAndTakeSuffixesOff) {
+    theme("Adwaita", "hicolor", "utilities-terminal");
+    theme("hicolor", "", "hicolor-only");
+    install("user/konsole", "Name=Konsole\nIcon=utilities-terminal");
+    install("user/dolphin", "Name=Dolphin\nIcon=system-file-manager");
+    install("user/own", "Name=Own\nIcon=hicolor-only");
+    const QString pixmaps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/pixmaps";
+    ASSERT_TRUE(QDir().mkpath(pixmaps));
+    ASSERT_TRUE(square().save(pixmaps + "/urxvt_48x48.xpm"));
+    install("user/rxvt-unicode", "Name=rxvt-unicode\nIcon=urxvt_48x48.xpm");
+
+    EXPECT_FALSE(applications.icon("linux.konsole").isNull());
+    EXPECT_TRUE(applications.icon("linux.dolphin").isNull());
+    EXPECT_FALSE(applications.icon("linux.own").isNull());
+    EXPECT_FALSE(applications.icon("linux.rxvt-unicode").isNull());
+
+    // A theme that the desktop's settings name, with Adwaita behind it, where Qt knows hicolor alone.
+    QIcon::setThemeName(u"hicolor"_s);
+    theme("Chosen", "hicolor", "system-file-manager");
+    const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/gtk-3.0";
+    ASSERT_TRUE(Paths::writePrivateFile(settings + "/settings.ini", "[Settings]\ngtk-icon-theme-name=Chosen\n"));
+    EXPECT_FALSE(applications.icon("linux.dolphin").isNull());
+    EXPECT_FALSE(applications.icon("linux.konsole").isNull());
+    EXPECT_FALSE(applications.icon("linux.own").isNull());
+    EXPECT_TRUE(QFile::remove(settings + "/settings.ini"));
+}
+
+TEST(DesktopEntry, weighsTheMostTellingCategoryWhateverItsPlace) {
+    const std::pair<const char*, std::optional<SiteTag>> cases[] = {
+        {"Network;Email;News;", SiteTag::work}, // a mail program that reads news too
+        {"News;Network;Email", SiteTag::work},
+        {"Network;News;Feed;", SiteTag::read},
+        {"Qt;KDE;System;TerminalEmulator;", SiteTag::work},
+        {"Utility;Game;", SiteTag::play},
+        {"Network;", std::nullopt},
+    };
+    for (const auto& [categories, type] : cases)
+        EXPECT_EQ(SiteTags::fromGenre(DesktopEntry{.categories = categories}.genre()), type) << categories;
 }
 
 TEST_F(Entries, launchWithoutFileArguments) {
