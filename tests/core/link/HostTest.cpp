@@ -202,6 +202,28 @@ TEST_F(LinkHost, StrangersCannotKeepThePhoneOut) {
     EXPECT_EQ(connections(), 0);
 }
 
+TEST_F(LinkHost, AStrangerWhoKeepsConnectingPushesOutOnlyTheirOwn) {
+    start();
+    const QHostAddress strangersAddress(u"127.0.0.2"_s);
+    std::vector<std::unique_ptr<QTcpSocket>> strangers;
+    const auto another = [&] {
+        auto& stranger = strangers.emplace_back(std::make_unique<QTcpSocket>());
+        ASSERT_TRUE(stranger->bind(strangersAddress));
+        stranger->connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(stranger->waitForConnected());
+        QCoreApplication::processEvents();
+    };
+    for (int peer = 0; peer < Host::connectionLimit; ++peer)
+        another();
+    ASSERT_TRUE(eventually([&] { return connections() == Host::connectionLimit; }));
+
+    QFuture<MacPacket> phone = deliver();
+    for (int peer = 0; peer < 100 && !phone.isFinished(); ++peer)
+        another();
+    EXPECT_EQ(awaited(phone).stored, 1);
+    EXPECT_THAT(delivered, ElementsAre(oneDay));
+}
+
 TEST_F(LinkHost, OnlyPeersWithTheKeyFillTheRoom) {
     start();
     std::vector<std::unique_ptr<RawPeer>> keyed;
