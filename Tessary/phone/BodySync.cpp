@@ -70,14 +70,18 @@ std::vector<DaySummary> recentIn(const QString& folder, const SummarySync::Optio
 
 BodySync::BodySync(Services services)
     : m_services(std::move(services)), m_quickUntil(m_services.clock.now() + quickWindow) {
-    // The folder may be on a network mount that does not answer.
-    m_lookups.run([cloud = m_services.cloud] { return cloud->usable(); },
-                  [this](bool usable) {
-                      if (usable)
-                          start();
-                      else
-                          qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off");
-                  });
+    // The key kept here needs no shared folder, which may be on a network mount that does not answer.
+    openFromCache();
+    m_lookups.run(
+        [cloud = m_services.cloud]() -> OptionalText {
+            return cloud->usable() ? std::nullopt : std::optional(cloud->refusal().value_or(u"it cannot be reached"_s));
+        },
+        [this](const OptionalText& refusal) {
+            if (!refusal)
+                return start();
+            close();
+            qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off: %s", qUtf8Printable(*refusal));
+        });
 }
 
 BodySync::~BodySync() {

@@ -216,12 +216,15 @@ TEST_F(Receiver, LooksOftenOnlyWhileAPhoneIsExpected) {
     EXPECT_EQ(cloud.lookups, 29);
 }
 
-TEST_F(Receiver, ACloudThatHangsDoesNotHoldTheLaunch) {
+TEST_F(Receiver, ACloudThatHangsDoesNotHoldTheLaunchNorKeepTheCachedKeyWaiting) {
     cache(key);
     cloud.hangs = true;
     beginLaunch();
+    EXPECT_TRUE(listensWith(key));
+    EXPECT_EQ(deliver(nights(1)).stored, 1);
     cloud.hangs = false;
     cloud.hangs.notify_all();
+    ASSERT_TRUE(eventually([&] { return cloud.lookups > 0; }));
     EXPECT_TRUE(listensWith(key));
 }
 
@@ -244,7 +247,7 @@ TEST_F(Receiver, StaysOffWithoutACloud) {
     cloud.reachable = false;
     launch();
     EXPECT_FALSE(receiver->host());
-    EXPECT_THAT(log.all(), ElementsAre("Velmora: no iCloud entitlement, phone link off"));
+    EXPECT_THAT(log.all(), ElementsAre("Velmora: no iCloud entitlement, phone link off: it cannot be reached"));
     receiver.reset();
     EXPECT_EQ(cloud.lookups, 0);
 }
