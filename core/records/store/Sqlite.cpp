@@ -111,7 +111,8 @@ Connection::Connection(const QString& path, Mode mode) {
     // Absolute, so that a folder named "file:…" is not taken for a URI.
     const QString file = QFileInfo(path).absoluteFilePath();
     QByteArray name = QFile::encodeName(file);
-    int flags = SQLITE_OPEN_READWRITE | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
+    // A file of ours that is a link could lead anywhere, and SQLite would write there.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
     if (mode == Mode::immutable) {
         name = "file:" + name.toPercentEncoding("/") + "?immutable=1";
         flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
@@ -138,7 +139,9 @@ Statement Connection::prepare(std::string_view sql) const {
 }
 
 bool Connection::exec(const char* sql) const {
-    if (m_open && sqlite3_exec(handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+    if (!m_open)
+        return false;
+    if (sqlite3_exec(handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     logFailure(handle());
     return false;
