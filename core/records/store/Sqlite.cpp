@@ -1,5 +1,6 @@
 #include "core/records/store/Sqlite.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -108,8 +109,11 @@ void Connection::Close::operator()(sqlite3* handle) const { sqlite3_close_v2(han
 Connection::Connection(const QString& path, Mode mode) {
     stopCountingMemory();
 
-    // Absolute, so that a folder named "file:…" is not taken for a URI.
-    const QString file = QFileInfo(path).absoluteFilePath();
+    // Absolute, so that a folder named "file:…" is not taken for a URI. SQLite refuses a link anywhere on the way to a
+    // file that it must not follow, and a folder on the way may well be one.
+    const QFileInfo info(path);
+    const QString folder = info.absoluteDir().canonicalPath();
+    const QString file = folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
     QByteArray name = QFile::encodeName(file);
     // A file of ours that is a link could lead anywhere, and SQLite would write there.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);

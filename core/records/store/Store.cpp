@@ -81,9 +81,7 @@ Sqlite::Connection connect(const QString& directory, Mode mode) {
                 makePrivate(journal);
         }
     }
-    // SQLite refuses a link anywhere on the way, and the person's data folder may well be one.
-    const QString real = QFileInfo(directory).canonicalFilePath();
-    Sqlite::Connection db(databaseFile(real.isEmpty() ? directory : real), mode);
+    Sqlite::Connection db(databaseFile(directory), mode);
     if (!db.isOpen())
         fail(db.errorMessage());
     db.setBusyTimeout(busyTimeoutMilliseconds);

@@ -89,6 +89,9 @@ TEST_F(DataFolders, aLinkIsFollowedOnlyToAFolderOfTheOwners) {
     EXPECT_EQ(refusal(tessary), "opened");
     EXPECT_EQ(modeOf(own), 0700);
     EXPECT_TRUE(QFile::exists(own + "/tessary.sqlite"));
+    // Only the store's own files must not be links, not the folders on the way to them.
+    EXPECT_NO_THROW(Store::reading(tessary));
+    EXPECT_TRUE(Sqlite::Connection(tessary + "/tessary.sqlite", Sqlite::Connection::Mode::existing).isOpen());
 
     const QString foreign = ForeignFolder::existing(home.filePath("theirs"));
     ASSERT_FALSE(foreign.isEmpty());
