@@ -437,11 +437,13 @@ void backUp(const Store& store, const QString& to) {
 
 // In place, as `chmod` does. As root, who may write any file, the header still says that a newer SQLite wrote it.
 void letWrite(const QString& file, bool writable) {
+    const QByteArray native = QFile::encodeName(file);
+    ASSERT_EQ(::chmod(native.constData(), 0600), 0);
     QFile header(file);
     const char version = writable ? 2 : 3;
     ASSERT_TRUE(header.open(QIODevice::ReadWrite) && header.seek(18) && header.write(&version, 1) == 1);
     header.close();
-    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), writable ? 0600 : 0400), 0);
+    ASSERT_EQ(::chmod(native.constData(), writable ? 0600 : 0400), 0);
 }
 
 TEST_F(Sampler, aStoreReplacedByAFileThatCannotBeWrittenIsSaidSoAndGetsEverythingOnceItCan) {
