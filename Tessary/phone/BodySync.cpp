@@ -72,15 +72,19 @@ BodySync::BodySync(Services services)
     : m_services(std::move(services)), m_quickUntil(m_services.clock.now() + quickWindow) {
     // The key kept here needs no shared folder, which may be on a network mount that does not answer.
     openFromCache();
+    // Nothing when it is usable, else why not, as far as the folder tells.
     m_lookups.run(
-        [cloud = m_services.cloud]() -> OptionalText {
-            return cloud->usable() ? std::nullopt : std::optional(cloud->refusal().value_or(u"it cannot be reached"_s));
+        [cloud = m_services.cloud]() -> std::optional<QString> {
+            return cloud->usable() ? std::nullopt : std::optional(cloud->refusal().value_or(QString()));
         },
-        [this](const OptionalText& refusal) {
+        [this](const std::optional<QString>& refusal) {
             if (!refusal)
                 return start();
             close();
-            qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off: %s", qUtf8Printable(*refusal));
+            if (refusal->isEmpty())
+                qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off");
+            else
+                qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off: %s", qUtf8Printable(*refusal));
         });
 }
 

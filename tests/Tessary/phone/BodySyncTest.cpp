@@ -7,6 +7,7 @@
 #include "core/link/key/BodyCloud.h"
 #include "core/link/key/CloudFolder.h"
 #include "core/link/key/KeyRecord.h"
+#include "core/records/base/Paths.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
@@ -247,9 +248,20 @@ TEST_F(Receiver, StaysOffWithoutACloud) {
     cloud.reachable = false;
     launch();
     EXPECT_FALSE(receiver->host());
-    EXPECT_THAT(log.all(), ElementsAre("Velmora: no iCloud entitlement, phone link off: it cannot be reached"));
+    EXPECT_THAT(log.all(), ElementsAre("Velmora: no iCloud entitlement, phone link off"));
     receiver.reset();
     EXPECT_EQ(cloud.lookups, 0);
+
+    log.take();
+    ASSERT_TRUE(QDir(store.directory() + "/cloud").removeRecursively() &&
+                Paths::writePrivateFile(store.directory() + "/cloud", {}));
+    cloud.reachable = true;
+    launch();
+    EXPECT_FALSE(receiver->host());
+    EXPECT_THAT(log.all(), ElementsAre(Truly([](const QString& line) {
+                    return line.startsWith("Velmora: no iCloud entitlement, phone link off: ") &&
+                           line.endsWith(": File exists");
+                })));
 }
 
 } // namespace
