@@ -46,9 +46,8 @@ namespace {
 class Exchange : public Connection {
 public:
     Exchange(const Key& key, Host::Reply reply, std::shared_ptr<Strangers> strangers,
-             std::chrono::milliseconds handshake, QHostAddress peer, QObject* parent)
-        : Connection(key, parent), m_reply(std::move(reply)), m_strangers(std::move(strangers)),
-          m_peer(std::move(peer)) {
+             std::chrono::milliseconds handshake, const QHostAddress& peer, QObject* parent)
+        : Connection(key, parent), m_reply(std::move(reply)), m_strangers(std::move(strangers)), m_peer(peer) {
         connect(this, &Connection::failed, this, &Exchange::end);
         connect(this, &Connection::secured, this, [this] {
             m_secured = true;
