@@ -70,14 +70,22 @@ std::vector<DaySummary> recentIn(const QString& folder, const SummarySync::Optio
 
 BodySync::BodySync(Services services)
     : m_services(std::move(services)), m_quickUntil(m_services.clock.now() + quickWindow) {
-    // The folder may be on a network mount that does not answer.
-    m_lookups.run([cloud = m_services.cloud] { return cloud->usable(); },
-                  [this](bool usable) {
-                      if (usable)
-                          start();
-                      else
-                          qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off");
-                  });
+    // The key kept here needs no shared folder, which may be on a network mount that does not answer.
+    openFromCache();
+    // Nothing when it is usable, else why not, as far as the folder tells.
+    m_lookups.run(
+        [cloud = m_services.cloud]() -> std::optional<QString> {
+            return cloud->usable() ? std::nullopt : std::optional(cloud->refusal().value_or(QString()));
+        },
+        [this](const std::optional<QString>& refusal) {
+            if (!refusal)
+                return start();
+            close();
+            if (refusal->isEmpty())
+                qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off");
+            else
+                qCWarning(linkLog, "Velmora: no iCloud entitlement, phone link off: %s", qUtf8Printable(*refusal));
+        });
 }
 
 BodySync::~BodySync() {

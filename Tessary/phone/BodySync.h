@@ -33,7 +33,8 @@ public:
     // Set at launch; there is none in a self-test.
     static inline BodySync* shared = nullptr;
 
-    // Returns at once, and starts the link when the cloud has proved usable.
+    // Returns at once, already listening with a key kept from before. Looks the key up once the cloud has proved
+    // usable, and leaves the link off if it is not.
     explicit BodySync(Services services);
     ~BodySync() override;
 

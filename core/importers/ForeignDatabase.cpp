@@ -60,16 +60,21 @@ ForeignDatabase::ForeignDatabase(const QString& path, Sqlite::Connection::Mode m
     sqlite3_progress_handler(handle, stepsPerCheck, spendSteps, &m_stepsLeft);
 }
 
-bool ForeignDatabase::forEachRow(std::string_view sql, std::optional<Seconds> bound,
-                                 const std::function<void(Row&)>& visit) {
+ForeignDatabase::Reading ForeignDatabase::forEachRow(std::string_view sql, std::optional<Seconds> bound,
+                                                     const std::function<void(Row&)>& visit) {
     if (!m_db || !m_db->isOpen())
-        return false;
+        return Reading::refused;
     Row row(bound ? m_db->query(sql, *bound) : m_db->prepare(sql));
+    if (!row.m_statement)
+        return Reading::refused;
     while (row.m_statement.next()) {
         visit(row);
         row.m_bytesRead += bytesPerRow;
         if (row.m_bytesRead > m_maxBytes)
-            return false;
+            return Reading::refused;
     }
-    return !row.m_statement.failed();
+    if (!row.m_statement.failed())
+        return Reading::complete;
+    // The progress handler interrupts a query that has spent its steps.
+    return m_stepsLeft < 0 ? Reading::refused : Reading::brokenOff;
 }

@@ -31,8 +31,16 @@ public:
     ForeignDatabase(const QString& path, Sqlite::Connection::Mode mode);
     Q_DISABLE_COPY_MOVE(ForeignDatabase)
 
-    // `bound` is the query's parameter, if it has one. False unless the rows were read to their end.
-    bool forEachRow(std::string_view sql, std::optional<Seconds> bound, const std::function<void(Row&)>& visit);
+    enum class Reading {
+        complete,
+        // A row could not be read, as in a damaged file; those before it were visited.
+        brokenOff,
+        // Nothing could be asked, or the query cost more than the file can honestly hold.
+        refused,
+    };
+
+    // `bound` is the query's parameter, if it has one.
+    Reading forEachRow(std::string_view sql, std::optional<Seconds> bound, const std::function<void(Row&)>& visit);
 
 private:
     qint64 m_maxBytes = 0;

@@ -41,7 +41,7 @@ std::vector<Span> readActivity(const QString& file, Seconds before) {
     LongList::reserve(spans, QFileInfo(file).size() / smallestRow);
     QHash<QString, OptionalText> sites;
     ForeignDatabase database(file, Sqlite::Connection::Mode::existing);
-    const bool isComplete = database.forEachRow(activity, before, [&](ForeignDatabase::Row& row) {
+    const auto reading = database.forEachRow(activity, before, [&](ForeignDatabase::Row& row) {
         Span span{.start = row.number(0), .end = std::min(row.number(1), before)};
         if (!ForeignFiles::isMoment(span.start) || span.duration() == 0)
             return;
@@ -58,7 +58,8 @@ std::vector<Span> readActivity(const QString& file, Seconds before) {
         }
         spans.push_back(std::move(span));
     });
-    if (!isComplete)
+    // A damaged page ends the history early, and what came before it is still the person's.
+    if (reading == ForeignDatabase::Reading::refused)
         throw ReadError(ReadError::Reason::unreadable);
     return spans;
 }

@@ -23,8 +23,9 @@ private:
 QString defaultURL();
 bool isInstalled();
 
-// The activity before `before`, in order and merged, all of it or none. Slow: it reads a copy, so that the tracker's
-// files and locks are left alone. Throws ReadError, or another std::runtime_error when the copy cannot be made.
+// The activity before `before`, in order and merged, up to the first row that cannot be read. Slow: it reads a copy, so
+// that the tracker's files and locks are left alone. Throws ReadError, or another std::runtime_error when the copy
+// cannot be made.
 std::vector<Span> spans(const QString& from, Seconds before);
 
 // Joins spans that carry on in the same window. They come in order of start.

@@ -6,10 +6,13 @@
 #include "core/link/network/ServiceDiscovery.h"
 #include "core/records/base/Worker.h"
 
+#include <QHash>
+#include <QHostAddress>
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QTimer>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,8 +46,8 @@ namespace {
 class Exchange : public Connection {
 public:
     Exchange(const Key& key, Host::Reply reply, std::shared_ptr<Strangers> strangers,
-             std::chrono::milliseconds handshake, QObject* parent)
-        : Connection(key, parent), m_reply(std::move(reply)), m_strangers(std::move(strangers)) {
+             std::chrono::milliseconds handshake, const QHostAddress& peer, QObject* parent)
+        : Connection(key, parent), m_reply(std::move(reply)), m_strangers(std::move(strangers)), m_peer(peer) {
         connect(this, &Connection::failed, this, &Exchange::end);
         connect(this, &Connection::secured, this, [this] {
             m_secured = true;
@@ -61,6 +64,7 @@ public:
 
     bool hasProvedTheKey() const { return m_secured; }
     bool hasEnded() const { return m_ended; }
+    const QHostAddress& peer() const { return m_peer; }
 
     void makeWay() { fail(NetworkError(u"Made way for a newer connection"_s)); }
 
@@ -106,11 +110,40 @@ private:
 
     Host::Reply m_reply;
     std::shared_ptr<Strangers> m_strangers;
+    QHostAddress m_peer;
     bool m_secured = false;
     bool m_ended = false;
     bool m_answered = false;
     Worker m_coder;
 };
+
+// An IPv4 peer of a dual-stack listener counts as itself, not as an IPv6 address.
+QHostAddress peerOf(qintptr socketDescriptor) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof(address);
+    if (::getpeername(static_cast<int>(socketDescriptor), reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return {};
+    const QHostAddress peer(reinterpret_cast<const sockaddr*>(&address));
+    bool isIPv4 = false;
+    const quint32 ipv4 = peer.toIPv4Address(&isIPv4);
+    return isIPv4 ? QHostAddress(ipv4) : peer;
+}
+
+// Of the peers that have not proved the key, the one at the address that holds the most places, and the oldest of
+// those: a stranger who opens connections as fast as they like then only pushes out their own.
+Exchange* nextToMakeWay(const std::vector<Exchange*>& held) {
+    QHash<QHostAddress, int> places;
+    for (const Exchange* exchange : held) {
+        if (!exchange->hasProvedTheKey())
+            ++places[exchange->peer()];
+    }
+    Exchange* chosen = nullptr;
+    for (Exchange* exchange : held) {
+        if (!exchange->hasProvedTheKey() && (!chosen || places[exchange->peer()] > places[chosen->peer()]))
+            chosen = exchange;
+    }
+    return chosen;
+}
 
 } // namespace
 
@@ -136,8 +169,7 @@ void Host::stop() {
         exchange->setParent(parent());
 }
 
-// The room is for phones: a peer that has not proved the key gives up its place to whoever comes next, the one that
-// had the longest to prove it first.
+// The room is for phones: a peer that has not proved the key gives up its place to whoever comes next.
 void Host::incomingConnection(qintptr socketDescriptor) {
     std::vector<Exchange*> held;
     for (Connection* connection : findChildren<Connection*>(Qt::FindDirectChildrenOnly)) {
@@ -145,15 +177,15 @@ void Host::incomingConnection(qintptr socketDescriptor) {
             held.push_back(exchange);
     }
     if (std::ssize(held) >= connectionLimit) {
-        const auto stranger = std::ranges::find_if_not(held, std::mem_fn(&Exchange::hasProvedTheKey));
-        if (stranger == held.end()) {
+        Exchange* stranger = nextToMakeWay(held);
+        if (!stranger) {
             ::close(static_cast<int>(socketDescriptor));
             m_strangers->turnedAway("Too many connections at once");
             return;
         }
-        (*stranger)->makeWay();
+        stranger->makeWay();
     }
-    auto* exchange = new Exchange(m_key, m_reply, m_strangers, m_handshake, this);
+    auto* exchange = new Exchange(m_key, m_reply, m_strangers, m_handshake, peerOf(socketDescriptor), this);
     exchange->limited(m_watchdog);
     exchange->accept(socketDescriptor);
 }

@@ -28,6 +28,20 @@ QString BodyDay::key(Seconds moment, const Calendar& calendar) {
     return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
 }
 
+BodyDay BodyDay::bounded() const {
+    const auto cut = [](QString& text) { text = firstCharacters(text, longestText); };
+    BodyDay day = *this;
+    cut(day.day);
+    cut(day.source);
+    for (Stage& stage : day.stages)
+        cut(stage.kind);
+    if (day.activity) {
+        for (Workout& workout : day.activity->workouts)
+            cut(workout.name);
+    }
+    return day;
+}
+
 QString BodyDay::stagesJSON() const { return QString::fromUtf8(Json::encode(stages).value_or("[]")); }
 
 std::vector<BodyDay::Stage> BodyDay::stagesFromJSON(const OptionalText& json) {

@@ -80,6 +80,13 @@ struct BodyDay {
     QString source;
     std::optional<Activity> activity;
 
+    // The most of each text that is kept, in characters as a reader counts them, as for a span's names: a peer that
+    // holds the key must still not swell the records.
+    static constexpr qsizetype longestText = 200;
+
+    // With each text cut to that length.
+    BodyDay bounded() const;
+
     // "yyyy-MM-dd", never localised: the name of a day everywhere in the system.
     static QString key(Seconds moment, const Calendar& calendar);
 

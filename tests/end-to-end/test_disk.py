@@ -75,3 +75,24 @@ class Disk(Scenario):
         self.open_window("again")
         self.velmora.start().wait_for_span(title="again")
         self.assertEqual(self.titles(), ["before", "again"])
+
+    def test_a_read_only_file_put_in_the_stores_place_gives_the_alert_and_then_everything(self):
+        database = self.velmora.database
+        self.velmora.query("PRAGMA wal_checkpoint(TRUNCATE)")
+        copy = database.with_name("copy.sqlite")
+        copy.write_bytes(database.read_bytes())
+        copy.chmod(0o400)
+        copy.rename(database)
+        self.open_window("meanwhile")
+        self.screen.activate("Velmora")
+        self.screen.xdotool("key", "Return")
+        self.screen.activate("meanwhile")
+        time.sleep(6)
+        self.assertEqual(self.titles(), ["before"])
+
+        writable = time.time()
+        database.chmod(0o600)
+        span = self.velmora.wait_for_span(title="meanwhile")
+        self.assertLess(span["start"], writable, "what was recorded meanwhile waited")
+        self.velmora.quit()
+        self.assertEqual(self.titles(), ["before", "meanwhile"])

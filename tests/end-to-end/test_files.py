@@ -80,3 +80,15 @@ class Files(Scenario):
         self.screen.xdotool("key", "Return")
         self.assertEqual(process.wait(60), 1)
         self.assertFalse((self.velmora.folder / "tessary.sqlite").exists())
+
+    def test_a_store_file_that_is_a_link_is_refused_and_nothing_is_written_through_it(self):
+        elsewhere = self.session.home / "elsewhere"
+        elsewhere.mkdir(mode=0o755)
+        self.velmora.folder.mkdir(mode=PRIVATE_FOLDER)
+        self.velmora.database.symlink_to(elsewhere / "x.sqlite")
+
+        process = self.velmora.launch()
+        self.screen.activate("Velmora")
+        self.screen.xdotool("key", "Return")
+        self.assertEqual(process.wait(60), 1)
+        self.assertEqual(list(elsewhere.iterdir()), [])

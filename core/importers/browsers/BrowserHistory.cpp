@@ -40,14 +40,14 @@ QStringList profileHistories(const QString& folder) {
 std::optional<std::vector<Visit>> readVisits(const QString& file, std::string_view sql, Seconds since) {
     std::vector<Visit> visits;
     ForeignDatabase database(file, Sqlite::Connection::Mode::immutable);
-    const bool isComplete = database.forEachRow(sql, since, [&](ForeignDatabase::Row& row) {
+    const auto reading = database.forEachRow(sql, since, [&](ForeignDatabase::Row& row) {
         const OptionalText url = row.webAddress(1);
         if (!url)
             return;
         const OptionalText title = row.text(2);
         visits.push_back({row.number(0), *url, title && !title->isEmpty() ? title : std::nullopt});
     });
-    return isComplete ? std::optional(std::move(visits)) : std::nullopt;
+    return reading == ForeignDatabase::Reading::complete ? std::optional(std::move(visits)) : std::nullopt;
 }
 
 struct Icon {

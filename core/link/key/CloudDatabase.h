@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/base/Text.h"
+
 #include <QJsonObject>
 #include <QStringList>
 
@@ -38,6 +40,8 @@ public:
     virtual ~CloudDatabase() = default;
 
     virtual bool usable() const = 0;
+    // Why it is not usable, for the log.
+    virtual OptionalText refusal() const = 0;
     virtual CloudRecord record(const QString& name) const = 0;
     // Adds a record. Of two devices that save the same name at once, exactly one succeeds.
     virtual void save(const CloudRecord& record) = 0;

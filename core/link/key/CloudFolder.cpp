@@ -28,7 +28,7 @@ CloudError unknownItem(const QString& name) {
 
 bool CloudFolder::usable() const { return !refusal(); }
 
-OptionalText CloudFolder::refusal() const {
+OptionalText CloudFolder::refusalTo(Use use) const {
     if (m_place == Place::data) {
         for (const QString& folder : {QFileInfo(m_path).path(), m_path}) {
             if (const OptionalText reason = Paths::makeDataFolder(folder))
@@ -38,13 +38,15 @@ OptionalText CloudFolder::refusal() const {
         return qt_error_string(errno);
     }
     const QFileInfo folder(m_path);
-    if (!folder.isDir() || !folder.isReadable() || !folder.isWritable())
-        return u"%1 cannot be used"_s.arg(m_path);
+    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable())
+        return u"%1 cannot be read"_s.arg(m_path);
+    if (use == Use::write && ::access(QFile::encodeName(m_path).constData(), W_OK) != 0)
+        return u"%1 cannot be written: %2"_s.arg(m_path, qt_error_string(errno));
     return std::nullopt;
 }
 
 CloudRecord CloudFolder::record(const QString& name) const {
-    requireUsable();
+    require(Use::read);
     QFile file(fileOf(name));
     if (!file.exists())
         throw unknownItem(name);
@@ -55,7 +57,7 @@ CloudRecord CloudFolder::record(const QString& name) const {
 }
 
 void CloudFolder::save(const CloudRecord& record) {
-    requireUsable();
+    require(Use::write);
     const QByteArray bytes = Json::compact(QJsonObject{{u"type"_s, record.type}, {u"fields"_s, record.fields}});
 
     // A temporary file is private from the start, and renaming it never replaces: the record appears whole, once.
@@ -72,7 +74,7 @@ void CloudFolder::save(const CloudRecord& record) {
 }
 
 std::vector<CloudError> CloudFolder::remove(const QStringList& names) {
-    requireUsable();
+    require(Use::write);
     std::vector<CloudError> errors;
     for (const QString& name : names) {
         QFile file(fileOf(name));
@@ -82,11 +84,14 @@ std::vector<CloudError> CloudFolder::remove(const QStringList& names) {
     return errors;
 }
 
-void CloudFolder::requireUsable() const {
-    if (!usable()) {
-        const QString reason = refusal().value_or(u"it cannot be reached"_s);
-        throw CloudError(CloudError::Code::unavailable, u"the cloud folder cannot be used: "_s + reason);
-    }
+void CloudFolder::require(Use use) const {
+    // A subclass may know of more reasons than the folder itself shows.
+    OptionalText refusal =
+        usable() ? std::nullopt : std::optional(refusalTo(Use::read).value_or(u"it cannot be reached"_s));
+    if (!refusal && use == Use::write)
+        refusal = refusalTo(use);
+    if (refusal)
+        throw CloudError(CloudError::Code::unavailable, u"the cloud folder cannot be used: "_s + *refusal);
 }
 
 QString CloudFolder::fileOf(const QString& name) const { return m_path + u'/' + name + u".json"_s; }

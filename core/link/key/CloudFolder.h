@@ -14,16 +14,19 @@ public:
 
     explicit CloudFolder(QString path, Place place = Place::shared) : m_path(std::move(path)), m_place(place) {}
 
-    // Whether the folder exists, or can be made, and is ours to read and write.
+    // Whether the folder exists, or can be made, and can be read. Only saving and removing need to write there: a
+    // computer that reads the key another device made may well see the folder read-only.
     bool usable() const override;
+    OptionalText refusal() const override { return refusalTo(Use::read); }
     // A file that is not a record reads as a record without fields.
     CloudRecord record(const QString& name) const override;
     void save(const CloudRecord& record) override;
     std::vector<CloudError> remove(const QStringList& names) override;
 
 private:
-    OptionalText refusal() const;
-    void requireUsable() const;
+    enum class Use { read, write };
+    OptionalText refusalTo(Use use) const;
+    void require(Use use) const;
     QString fileOf(const QString& name) const;
 
     QString m_path;

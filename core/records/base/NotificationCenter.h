@@ -14,6 +14,8 @@ signals:
     void VelmoraDataChanged();
     // The privacy rules were saved, a pause included.
     void VelmoraRulesChanged();
+    // The person's store was replaced by a file that cannot be written; the description says why. Once for each time.
+    void VelmoraStoreUnwritable(const QString& description);
     void VelmoraSkinChanged();
     // The letter about the week that begins then was clicked.
     void velmoraOpenWeek(double weekStart);

@@ -1,5 +1,6 @@
 #include "core/records/store/Sqlite.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -108,10 +109,14 @@ void Connection::Close::operator()(sqlite3* handle) const { sqlite3_close_v2(han
 Connection::Connection(const QString& path, Mode mode) {
     stopCountingMemory();
 
-    // Absolute, so that a folder named "file:…" is not taken for a URI.
-    const QString file = QFileInfo(path).absoluteFilePath();
+    // Absolute, so that a folder named "file:…" is not taken for a URI. SQLite refuses a link anywhere on the way to a
+    // file that it must not follow, and a folder on the way may well be one.
+    const QFileInfo info(path);
+    const QString folder = info.absoluteDir().canonicalPath();
+    const QString file = folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
     QByteArray name = QFile::encodeName(file);
-    int flags = SQLITE_OPEN_READWRITE | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
+    // A file of ours that is a link could lead anywhere, and SQLite would write there.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0);
     if (mode == Mode::immutable) {
         name = "file:" + name.toPercentEncoding("/") + "?immutable=1";
         flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
@@ -138,7 +143,9 @@ Statement Connection::prepare(std::string_view sql) const {
 }
 
 bool Connection::exec(const char* sql) const {
-    if (m_open && sqlite3_exec(handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+    if (!m_open)
+        return false;
+    if (sqlite3_exec(handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     logFailure(handle());
     return false;

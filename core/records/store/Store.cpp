@@ -1,10 +1,13 @@
 #include "core/records/store/Store.h"
 
+#include "core/records/base/NotificationCenter.h"
 #include "core/records/base/Paths.h"
+#include "core/records/privacy/TrackingRules.h"
 #include "core/records/store/Schema.h"
 #include "core/records/text/L.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -24,13 +27,41 @@ QString databaseFile(const QString& directory) { return directory + u"/tessary.s
 [[noreturn]] void fail(const QString& reason) { throw StoreError(L("打不开数据库") + u"\n"_s + reason); }
 
 // SQLite falls back to reading a file that it may not write, and nothing would ever be recorded.
-QString checkedForWriting(const QString& directory) {
+OptionalText refusalToWrite(const QString& directory) {
     for (const char* ending : {"", "-wal", "-shm"}) {
         const QByteArray file = QFile::encodeName(databaseFile(directory)) + ending;
         if (::access(file.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
-            fail(qt_error_string(errno));
+            return qt_error_string(errno);
     }
+    return std::nullopt;
+}
+
+QString checkedForWriting(const QString& directory) {
+    if (const OptionalText refusal = refusalToWrite(directory))
+        fail(*refusal);
     return directory;
+}
+
+// Also what the file's permissions do not show: a read-only mount seen by root, or a file made by a newer SQLite. A
+// database that is merely busy can still be written later.
+OptionalText refusalToWrite(const Sqlite::Connection& db) {
+    if (sqlite3_exec(db.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return std::nullopt;
+    }
+    const int code = sqlite3_errcode(db.handle()) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED ? std::nullopt : std::optional(db.errorMessage());
+}
+
+bool isLinkOrFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Through a link SQLite would write wherever it leads, for anyone who can read there.
+void makePrivate(const QString& file) {
+    if (!Paths::makePrivateFile(file))
+        fail(errno == ELOOP ? u"%1 is a link"_s.arg(file) : qt_error_string(errno));
 }
 
 void keepJournal(const Sqlite::Connection& db) {
@@ -44,10 +75,10 @@ Sqlite::Connection connect(const QString& directory, Mode mode) {
             fail(*refusal);
         // SQLite would make it readable by everyone. Journal files that it makes take this file's mode.
         const QString file = databaseFile(directory);
-        std::ignore = Paths::makePrivateFile(file);
+        makePrivate(file);
         for (const QString& journal : {file + u"-wal"_s, file + u"-shm"_s}) {
-            if (QFile::exists(journal))
-                std::ignore = Paths::makePrivateFile(journal);
+            if (isLinkOrFile(journal))
+                makePrivate(journal);
         }
     }
     Sqlite::Connection db(databaseFile(directory), mode);
@@ -111,13 +142,34 @@ Sqlite::Statement& bindRow(Sqlite::Statement& statement, const std::vector<Sqlit
 constexpr int spanColumns = 9;
 constexpr int dayColumns = 10;
 
+} // namespace
+
 // What a connection wrote since its file was last seen to be its own.
-struct Written {
+struct Store::Written {
     Rows spans; // id, start, end, kind, bundle_id, app, title, url, domain
     Rows input; // each minute with what was added to it
     Rows meta;
     Rows days;
 };
+
+namespace {
+
+using Written = Store::Written;
+
+OptionalText textOf(const Sqlite::Value& value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value.handle()));
+    return text ? OptionalText(QString::fromUtf8(text)) : std::nullopt;
+}
+
+// As the file's rules would have recorded it, if that is otherwise. Only the texts matter here.
+std::optional<Span> ruled(const std::vector<Sqlite::Value>& row, const TrackingRules& rules) {
+    Span span{.bundleID = textOf(row[4]),
+              .app = textOf(row[5]),
+              .title = textOf(row[6]),
+              .url = textOf(row[7]),
+              .domain = textOf(row[8])};
+    return rules.redact(span) ? std::optional(span) : std::nullopt;
+}
 
 Written writtenSince(const Sqlite::Connection& db, const std::vector<Store::SpanID>& ids, bool notesChanges) {
     Written written;
@@ -142,11 +194,13 @@ Written writtenSince(const Sqlite::Connection& db, const std::vector<Store::Span
 }
 
 // A span that the file has already, as a restored backup may, is continued rather than repeated. Each keeps its id
-// where the file has no other span under it.
-QHash<Store::SpanID, Store::SpanID> bringAlong(const Sqlite::Connection& db, const Written& written) {
+// where the file has no other span under it. What the file's rules would not have kept is not kept.
+QHash<Store::SpanID, Store::SpanID> bringAlong(const Sqlite::Connection& db, const Written& written,
+                                               const TrackingRules& rules) {
     QHash<Store::SpanID, Store::SpanID> ids;
     const bool done = db.transaction([&] {
         ids.clear();
+        auto redact = db.prepare("UPDATE spans SET bundle_id=?, app=?, title=?, url=?, domain=? WHERE id=?");
         auto extend = db.prepare("UPDATE spans SET end=MAX(end, ?3) WHERE id=?1 AND start=?2 AND device IS NULL");
         auto same = db.prepare("SELECT id FROM spans WHERE start=?2 AND kind IS ?4 AND bundle_id IS ?5 AND title IS ?7 "
                                "AND url IS ?8 AND domain IS ?9 AND device IS NULL LIMIT 1");
@@ -171,6 +225,10 @@ QHash<Store::SpanID, Store::SpanID> bringAlong(const Sqlite::Connection& db, con
             } else {
                 return false;
             }
+            if (const auto kept = ruled(span, rules);
+                kept &&
+                !redact.bind(kept->bundleID, kept->app, kept->title, kept->url, kept->domain, ids.value(id)).run())
+                return false;
         }
         const auto all = [&](std::string_view sql, const Rows& rows) {
             auto statement = db.prepare(sql);
@@ -205,6 +263,8 @@ Store::Store() : Store(checkedForWriting(Paths::storeFolder())) {
 Store::Store(const QString& directory) : Store(directory, Mode::create) { prepareForWriting(); }
 
 void Store::prepareForWriting() {
+    if (const OptionalText refusal = refusalToWrite(m_db))
+        fail(*refusal);
     m_file = fileAt(fileURL());
     if (const OptionalText reason = Schema::prepare(m_db))
         fail(*reason);
@@ -240,7 +300,10 @@ std::optional<Store::FileID> Store::fileAt(const QString& path) {
 }
 
 void Store::noteChanges() {
-    m_notesChanges = m_notesChanges ? m_db.exec(forgetChanges) : m_db.exec(changeNotes);
+    if (!m_notesChanges)
+        m_notesChanges = m_db.exec(changeNotes);
+    else if (!std::exchange(m_keepsNotes, false))
+        m_notesChanges = m_db.exec(forgetChanges);
     if (!m_journal)
         m_journal = fileAt(fileURL() + u"-wal"_s);
     if (!m_journalIndex)
@@ -265,6 +328,7 @@ void Store::leaveFile() {
     m_journal.reset();
     m_journalIndex.reset();
     m_notesChanges = false;
+    m_keepsNotes = false;
 }
 
 std::optional<QHash<Store::SpanID, Store::SpanID>> Store::followFile(const std::vector<SpanID>& ids) {
@@ -273,19 +337,37 @@ std::optional<QHash<Store::SpanID, Store::SpanID>> Store::followFile(const std::
             noteChanges();
         return {};
     }
-    const Written written = m_db.isOpen() ? writtenSince(m_db, ids, m_notesChanges) : Written();
-    leaveFile();
-    try {
-        m_db = connect(m_directory, Mode::create);
-        prepareForWriting();
-    } catch (const StoreError&) {
-        // Nothing is written until the file at the path changes again; what waits to be written waits.
-        m_db.close();
-        return QHash<SpanID, SpanID>();
+    // After a failed move the connection is closed, and what it carries waits with the spans that `ids` names.
+    if (m_db.isOpen()) {
+        m_carried = std::make_shared<const Written>(writtenSince(m_db, ids, m_notesChanges));
+        leaveFile();
     }
+    try {
+        reopen();
+    } catch (const StoreError& error) {
+        m_db.close();
+        // So that the next call tries again, also once the same file can be written.
+        m_file.reset();
+        if (!m_unwritable) {
+            m_unwritable = error.description();
+            emit NotificationCenter::shared().VelmoraStoreUnwritable(*m_unwritable);
+        }
+        return {};
+    }
+    m_unwritable.reset();
+    // What is brought along is noted too: the file may be replaced again before the next sample.
+    noteChanges();
+    m_keepsNotes = true;
+    const auto carried = std::exchange(m_carried, nullptr);
+    const Written nothing;
+    return bringAlong(m_db, carried ? *carried : nothing, TrackingRules::load(*this));
+}
+
+void Store::reopen() {
+    if (const OptionalText refusal = refusalToWrite(m_directory))
+        fail(*refusal);
+    m_db = connect(m_directory, Mode::create);
+    prepareForWriting();
     if (m_keepsJournal)
         keepJournal(m_db);
-    auto moved = bringAlong(m_db, written);
-    noteChanges();
-    return moved;
 }

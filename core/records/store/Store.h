@@ -143,9 +143,15 @@ public:
 
     // Whether the file at the path is still the one this connection writes. Once it has been deleted, or replaced by
     // another such as a restored backup, the connection moves to whatever file is there now, or to a new one, and
-    // brings along what it wrote since the previous call, with the spans `ids` names. Gives the id that each span
-    // brought along has now, or nothing while the file is the same. Only the owner of the person's own store calls it.
+    // brings along what it wrote since the previous call, with the spans `ids` names, under the rules of that file.
+    // Gives the id that each span brought along has now, or nothing while the file is the same or cannot be written.
+    // In that case each call tries again, and the first failure is announced. Only the owner of the person's own store
+    // calls it.
     std::optional<QHash<SpanID, SpanID>> followFile(const std::vector<SpanID>& ids);
+    // What the connection wrote to a file that it left, until it lands in the next.
+    struct Written;
+    // Why the file at the path cannot be written, as the launch would say it, while followFile() keeps failing.
+    const OptionalText& unwritable() const { return m_unwritable; }
 
     // Keeps the devices, the pause, what is hidden or not kept, and the sites kept as time only.
     [[nodiscard]] bool deleteAllRecords();
@@ -169,6 +175,7 @@ private:
     void prepareForWriting();
     void noteChanges();
     void leaveFile();
+    void reopen();
 
     QString m_directory;
     Sqlite::Connection m_db;
@@ -180,4 +187,9 @@ private:
     std::optional<FileID> m_journalIndex;
     bool m_keepsJournal = false;
     bool m_notesChanges = false;
+    // The notes of a file just moved to stay until the check after next: a sample that the move itself causes must not
+    // drop what was brought along.
+    bool m_keepsNotes = false;
+    std::shared_ptr<const Written> m_carried;
+    OptionalText m_unwritable;
 };

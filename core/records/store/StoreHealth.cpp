@@ -1,7 +1,8 @@
 #include "core/records/base/Calendar.h"
 #include "core/records/store/Store.h"
 
-bool Store::upsertBody(const BodyDay& day, Seconds updated) {
+bool Store::upsertBody(const BodyDay& given, Seconds updated) {
+    const BodyDay day = given.bounded();
     const OptionalText activity =
         day.activity && !day.activity->isEmpty() ? OptionalText(day.activity->json()) : std::nullopt;
     return m_db.run(

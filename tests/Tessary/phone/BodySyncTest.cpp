@@ -7,6 +7,7 @@
 #include "core/link/key/BodyCloud.h"
 #include "core/link/key/CloudFolder.h"
 #include "core/link/key/KeyRecord.h"
+#include "core/records/base/Paths.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
@@ -216,12 +217,15 @@ TEST_F(Receiver, LooksOftenOnlyWhileAPhoneIsExpected) {
     EXPECT_EQ(cloud.lookups, 29);
 }
 
-TEST_F(Receiver, ACloudThatHangsDoesNotHoldTheLaunch) {
+TEST_F(Receiver, ACloudThatHangsDoesNotHoldTheLaunchNorKeepTheCachedKeyWaiting) {
     cache(key);
     cloud.hangs = true;
     beginLaunch();
+    EXPECT_TRUE(listensWith(key));
+    EXPECT_EQ(deliver(nights(1)).stored, 1);
     cloud.hangs = false;
     cloud.hangs.notify_all();
+    ASSERT_TRUE(eventually([&] { return cloud.lookups > 0; }));
     EXPECT_TRUE(listensWith(key));
 }
 
@@ -247,6 +251,17 @@ TEST_F(Receiver, StaysOffWithoutACloud) {
     EXPECT_THAT(log.all(), ElementsAre("Velmora: no iCloud entitlement, phone link off"));
     receiver.reset();
     EXPECT_EQ(cloud.lookups, 0);
+
+    log.take();
+    ASSERT_TRUE(QDir(store.directory() + "/cloud").removeRecursively() &&
+                Paths::writePrivateFile(store.directory() + "/cloud", {}));
+    cloud.reachable = true;
+    launch();
+    EXPECT_FALSE(receiver->host());
+    EXPECT_THAT(log.all(), ElementsAre(Truly([](const QString& line) {
+                    return line.startsWith("Velmora: no iCloud entitlement, phone link off: ") &&
+                           line.endsWith(": File exists");
+                })));
 }
 
 } // namespace

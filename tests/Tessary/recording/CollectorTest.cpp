@@ -2,6 +2,7 @@
 
 #include "Tessary/recording/Pause.h"
 #include "core/records/base/NotificationCenter.h"
+#include "core/records/text/L.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TemporaryStore.h"
@@ -12,11 +13,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 using testing::ElementsAre;
+using testing::SizeIs;
 using Answer = BrowserTabs::Answer::Kind;
 
 namespace {
@@ -422,6 +425,88 @@ TEST_F(Sampler, keepsARestoredBackupAndContinuesItsOpenSpanWithoutRepeatingIt) {
     pass(10);
     EXPECT_THAT(rowsOnDisk(store, launch),
                 ElementsAre("-500--400 Restored", "0-10 Editor", "25-45 Mail", "45-65 Editor"));
+}
+
+void replace(const QString& file, const QString& by) {
+    ASSERT_EQ(::rename(QFile::encodeName(by).constData(), QFile::encodeName(file).constData()), 0);
+}
+
+void backUp(const Store& store, const QString& to) {
+    ASSERT_TRUE(store.connection().exec(("VACUUM INTO '" + to + "'").toUtf8().constData()));
+}
+
+// In place, as `chmod` does. As root, who may write any file, the header still says that a newer SQLite wrote it.
+void letWrite(const QString& file, bool writable) {
+    const QByteArray native = QFile::encodeName(file);
+    ASSERT_EQ(::chmod(native.constData(), 0600), 0);
+    QFile header(file);
+    const char version = writable ? 2 : 3;
+    ASSERT_TRUE(header.open(QIODevice::ReadWrite) && header.seek(18) && header.write(&version, 1) == 1);
+    header.close();
+    ASSERT_EQ(::chmod(native.constData(), writable ? 0600 : 0400), 0);
+}
+
+TEST_F(Sampler, aStoreReplacedByAFileThatCannotBeWrittenIsSaidSoAndGetsEverythingOnceItCan) {
+    QStringList alerts;
+    const QMetaObject::Connection listening =
+        QObject::connect(&NotificationCenter::shared(), &NotificationCenter::VelmoraStoreUnwritable,
+                         [&](const QString& description) { alerts << description; });
+    const auto stopListening = qScopeGuard([&] { QObject::disconnect(listening); });
+    start();
+    pass(10);
+    const QString copy = store.directory() + "/copy.sqlite";
+    backUp(store, copy);
+    letWrite(copy, false);
+    replace(store.fileURL(), copy);
+    pass(10);
+    desktop.show("a.Mail");
+    pass(10);
+    EXPECT_THAT(rowsOnDisk(store, launch), ElementsAre("0-10 Editor"));
+    ASSERT_THAT(alerts, ElementsAre(store.unwritable().value_or("")));
+    EXPECT_TRUE(alerts.front().startsWith(L("打不开数据库") + '\n')) << alerts.front().toStdString();
+
+    letWrite(store.fileURL(), true);
+    pass(5);
+    EXPECT_THAT(rowsOnDisk(store, launch), ElementsAre("0-25 Editor", "25-35 Mail"));
+    EXPECT_FALSE(store.unwritable());
+    EXPECT_THAT(alerts, SizeIs(1));
+}
+
+TEST_F(Sampler, whatIsBroughtIntoARestoredBackupKeepsOnlyWhatItsRulesKeep) {
+    start("plans");
+    pass(10);
+    const QString backup = store.directory() + "/backup.sqlite";
+    backUp(store, backup);
+    {
+        const Sqlite::Connection restored(backup, Sqlite::Connection::Mode::existing);
+        // As the privacy pass left it when the rule was set.
+        ASSERT_TRUE(restored.exec("INSERT OR REPLACE INTO meta(k, v) VALUES('keep_window_titles', '0');"
+                                  "UPDATE spans SET title = NULL"));
+    }
+    desktop.show("a.Mail", "inbox");
+    pass(10);
+    replace(store.fileURL(), backup);
+    pass(5);
+    // The rules that come with the file begin a span of their own, as any change of the rules does.
+    EXPECT_THAT(rows(), ElementsAre("0-10 active Editor|~|~|~", "15-25 active Mail|~|~|~", "25-25 active Mail|~|~|~"));
+}
+
+TEST_F(Sampler, twoReplacementsInQuickSuccessionLoseNothing) {
+    start();
+    pass(10);
+    const QString first = store.directory() + "/first.sqlite";
+    const QString second = store.directory() + "/second.sqlite";
+    backUp(store, first);
+    backUp(store, second);
+    desktop.show("a.Mail");
+    pass(5);
+    replace(store.fileURL(), first);
+    pass(5);
+    // The sample that the move's rules call for.
+    QCoreApplication::processEvents();
+    replace(store.fileURL(), second);
+    pass(5);
+    EXPECT_THAT(rowsOnDisk(store, launch), ElementsAre("0-15 Editor", "15-25 Mail"));
 }
 
 TEST_F(Sampler, keepsWhatABusyDatabaseRefusesAndWritesItUnderTheRulesOfThatMoment) {

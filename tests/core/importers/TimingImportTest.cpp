@@ -63,19 +63,28 @@ TEST_F(TimingImportTest, ReadsARunningTrackersJournalWithoutTouchingIt) {
     EXPECT_TRUE(files() == before);
 }
 
-TEST_F(TimingImportTest, GivesAllRowsOrFails) {
+TEST_F(TimingImportTest, KeepsTheRowsBeforeADamagedPageAndFailsOnlyWhenNothingCanBeAsked) {
     using enum TimingImport::ReadError::Reason;
     const auto attempt = [] { read(); };
     EXPECT_THAT(attempt, failsWith(missing));
 
     std::vector<Span> rows;
-    for (Seconds t = 0; t < 20'000; t += 10)
+    for (Seconds t = 0; t < 200'000; t += 10)
         rows.push_back({.start = t, .end = t + 1, .bundleID = "a"});
     home.writeTiming(rows);
     EXPECT_EQ(read().size(), rows.size());
 
-    home.damageEnd(ForeignHome::timing);
-    EXPECT_THAT(attempt, failsWith(unreadable));
+    // A page in the middle of the activity table, overwritten.
+    constexpr qsizetype pageSize = 4096;
+    QByteArray file = home.read(ForeignHome::timing);
+    const qsizetype middle = file.size() / pageSize / 2 * pageSize;
+    file.replace(middle, pageSize, QByteArray(pageSize, '\xff'));
+    home.write(ForeignHome::timing, file);
+    const std::vector<Span> kept = read();
+    ASSERT_GT(kept.size(), rows.size() / 4);
+    ASSERT_LT(kept.size(), rows.size());
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), rows.begin())) << "the rows before the damage, in order";
+
     home.write(ForeignHome::timing, "no database");
     EXPECT_THAT(attempt, failsWith(unreadable));
     home.writePipe(ForeignHome::timing + "-wal");

@@ -202,6 +202,30 @@ TEST_F(LinkHost, StrangersCannotKeepThePhoneOut) {
     EXPECT_EQ(connections(), 0);
 }
 
+TEST_F(LinkHost, AStrangerWhoKeepsConnectingPushesOutOnlyTheirOwn) {
+    start();
+    const QHostAddress strangersAddress(u"127.0.0.2"_s);
+    std::vector<std::unique_ptr<QTcpSocket>> strangers;
+    // Only connected: the host hears of it at its next look.
+    const auto connectStrangers = [&](int count) {
+        for (int peer = 0; peer < count; ++peer) {
+            auto& stranger = strangers.emplace_back(std::make_unique<QTcpSocket>());
+            ASSERT_TRUE(stranger->bind(strangersAddress));
+            stranger->connectToHost(QHostAddress::LocalHost, port);
+            ASSERT_TRUE(stranger->waitForConnected());
+        }
+    };
+    connectStrangers(Host::connectionLimit);
+    ASSERT_TRUE(eventually([&] { return connections() == Host::connectionLimit; }));
+
+    // The phone's handshake has begun once the first stranger made way for it. Then the room fills up again at once.
+    QFuture<MacPacket> phone = deliver();
+    ASSERT_TRUE(eventually([&] { return strangers.front()->state() == QAbstractSocket::UnconnectedState; }));
+    connectStrangers(Host::connectionLimit);
+    EXPECT_EQ(awaited(phone).stored, 1);
+    EXPECT_THAT(delivered, ElementsAre(oneDay));
+}
+
 TEST_F(LinkHost, OnlyPeersWithTheKeyFillTheRoom) {
     start();
     std::vector<std::unique_ptr<RawPeer>> keyed;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -117,6 +118,25 @@ TEST_F(LinkKey, AnUnreachableCloudIsNotAMissingKey) {
     EXPECT_THROW(fetchKey(unreachable), CloudError);
     EXPECT_THROW(makeKey(unreachable), CloudError);
     EXPECT_FALSE(cachedKey());
+}
+
+// As a shared folder mounted read-only on this computer shows it: the key that the phone made is still there to read.
+TEST_F(LinkKey, AFolderThatCanOnlyBeReadGivesTheKeyAndRefusesOnlyWrites) {
+    const Key key = makeKey(cloud);
+    ASSERT_TRUE(QFile::remove(cacheURL()));
+    const QByteArray path = QFile::encodeName(shared.path());
+    ASSERT_EQ(::chmod(path.constData(), 0500), 0);
+    const auto restore = qScopeGuard([&] { ::chmod(path.constData(), 0700); });
+    if (::access(path.constData(), W_OK) == 0)
+        GTEST_SKIP() << "whoever runs this may write anywhere";
+
+    EXPECT_TRUE(cloud.usable());
+    EXPECT_EQ(cloud.refusal(), std::nullopt);
+    EXPECT_EQ(fetchKey(cloud), key);
+    EXPECT_EQ(makeKey(cloud), key);
+    EXPECT_EQ(cachedKey(), key);
+    EXPECT_THAT([&] { cloud.remove({recordID}); }, ThrowsMessage<CloudError>(HasSubstr("cannot be written")));
+    EXPECT_TRUE(QFile::exists(shared.filePath("link-v1.json")));
 }
 
 TEST_F(LinkKey, DevicesThatMakeItAtOnceAgree) {

@@ -89,6 +89,9 @@ TEST_F(DataFolders, aLinkIsFollowedOnlyToAFolderOfTheOwners) {
     EXPECT_EQ(refusal(tessary), "opened");
     EXPECT_EQ(modeOf(own), 0700);
     EXPECT_TRUE(QFile::exists(own + "/tessary.sqlite"));
+    // Only the store's own files must not be links, not the folders on the way to them.
+    EXPECT_NO_THROW(Store::reading(tessary));
+    EXPECT_TRUE(Sqlite::Connection(tessary + "/tessary.sqlite", Sqlite::Connection::Mode::existing).isOpen());
 
     const QString foreign = ForeignFolder::existing(home.filePath("theirs"));
     ASSERT_FALSE(foreign.isEmpty());
@@ -97,6 +100,42 @@ TEST_F(DataFolders, aLinkIsFollowedOnlyToAFolderOfTheOwners) {
     EXPECT_THAT(refusal(tessary), HasSubstr("Tessary belongs to another user"));
     EXPECT_FALSE(QFile::exists(foreign + "/tessary.sqlite"));
     EXPECT_EQ(modeOf(foreign), before);
+}
+
+// Whatever the link leads to, SQLite would make the journal's files beside it with the mode that file has there.
+TEST_F(DataFolders, aStoreOrJournalFileThatIsALinkIsRefusedAndNothingIsWrittenThroughIt) {
+    const QString open = home.filePath("open");
+    ASSERT_TRUE(QDir().mkdir(open) && ::chmod(QFile::encodeName(open).constData(), 0755) == 0);
+    const QString file = tessary + "/tessary.sqlite";
+    for (const QString& ending : {u""_s, u"-wal"_s, u"-shm"_s}) {
+        SCOPED_TRACE(ending.toStdString());
+        ASSERT_TRUE(QDir(tessary).removeRecursively() && QDir().mkpath(tessary));
+        const QString target = open + "/x.sqlite" + ending;
+        ASSERT_TRUE(QFile::link(target, file + ending));
+        EXPECT_THAT(refusal(tessary), HasSubstr("is a link"));
+        EXPECT_EQ(QDir(open).entryList(QDir::Files | QDir::Hidden), QStringList())
+            << "a dangling link is not made good";
+        ASSERT_TRUE(QFile::remove(file + ending));
+    }
+
+    // Put in the file's place while it is open.
+    ASSERT_TRUE(QDir(tessary).removeRecursively());
+    Store store(tessary);
+    ASSERT_GT(store.insertSpan({.start = 10, .end = 20}), 0);
+    ASSERT_FALSE(store.followFile({}));
+    const QString copy = open + "/x.sqlite";
+    ASSERT_TRUE(store.connection().exec(("VACUUM INTO '" + copy + "'").toUtf8().constData()));
+    ASSERT_EQ(::chmod(QFile::encodeName(copy).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(copy, file + ".new") &&
+                ::rename(QFile::encodeName(file + ".new").constData(), QFile::encodeName(file).constData()) == 0);
+    EXPECT_FALSE(store.followFile({}));
+    EXPECT_THAT(store.unwritable().value_or("").toStdString(), HasSubstr("is a link"));
+    EXPECT_EQ(store.insertSpan({.start = 30, .end = 40}), -1);
+    EXPECT_EQ(QDir(open).entryList(QDir::Files | QDir::Hidden), QStringList{"x.sqlite"});
+    EXPECT_EQ(modeOf(copy), 0644);
+    auto rows = Sqlite::Connection(copy, Sqlite::Connection::Mode::immutable).query("SELECT COUNT(*) FROM spans");
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.integer(0), 1);
 }
 
 TEST_F(DataFolders, aFolderOfSomeoneElseIsRefusedAndLeftAsItIs) {

@@ -64,6 +64,20 @@ TEST(StoreQueries, outsideTextsAreStoredOnlySoLong) {
     EXPECT_EQ(stored.domain->size(), Span::longestDomain);
     for (const Span& device : store.deviceSpans(5, 15))
         EXPECT_EQ(device.app->size(), Span::longestName);
+
+    // A health day comes from a peer that holds the key, which is no reason to keep whatever it sends.
+    const QString day = "2025-03-30";
+    ASSERT_TRUE(store.upsertBody({.day = day,
+                                  .stages = {{1, 2, huge}},
+                                  .source = emoji,
+                                  .activity = BodyDay::Activity{.workouts = {{1, 2, huge}}}},
+                                 1));
+    ASSERT_TRUE(store.upsertBody({.day = huge}, 1));
+    const auto days = store.bodyDays({day, firstCharacters(huge, BodyDay::longestText)});
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[day].source, firstCharacters(emoji, BodyDay::longestText));
+    EXPECT_EQ(days[day].stages.at(0).kind.size(), BodyDay::longestText);
+    EXPECT_EQ(days[day].activity.value().workouts.at(0).name.size(), BodyDay::longestText);
 }
 
 // Counted in SQLite's own steps, which no busy machine can disturb.
