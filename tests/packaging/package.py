@@ -74,7 +74,8 @@ class Package(unittest.TestCase):
         self.assertLessEqual({"libqt6widgets6", "libsqlite3-0", "qt6-qpa-plugins", "fonts-roboto-unhinted"}, names)
 
     def test_debian_finds_no_fault_in_it_and_no_protection_missing(self):
-        report = subprocess.run(["lintian", "--display-info", "--fail-on", "error,warning", self.package],
+        # Whatever the settings of the checker on this machine, which may hide tags or show more.
+        report = subprocess.run(["lintian", "--no-cfg", "--display-info", "--fail-on", "error,warning", self.package],
                                 capture_output=True, text=True)
         self.assertEqual(report.returncode, 0, report.stdout + report.stderr)
         self.assertEqual(re.findall(r"^I: \S+ hardening-.*", report.stdout, re.MULTILINE), [])
