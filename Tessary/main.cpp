@@ -3,6 +3,7 @@
 #include "core/records/base/Paths.h"
 #include "core/records/text/Language.h"
 #include "platform/process/Process.h"
+#include "platform/wayland/WaylandConnection.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,6 +28,18 @@ void keepSettingsPrivate() {
         std::ignore = Paths::makePrivateFile(file);
 }
 
+// Velmora paints with QPainter into shared memory and needs no GL. Yet Qt 6.4 loads the GL driver when it first shows
+// a window, only to ask whether it may draw the window's frame: where the compositor offers to draw frames itself, Qt
+// is told not to, and loads none.
+void leaveFramesToTheCompositor() {
+    using namespace Qt::Literals::StringLiterals;
+    if (QGuiApplication::platformName() != "wayland"_L1 ||
+        qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        return;
+    if (WaylandConnection().offers("zxdg_decoration_manager_v1"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +54,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    leaveFramesToTheCompositor();
     keepSettingsPrivate();
     QSettings settings(Paths::settingsFile(), QSettings::IniFormat);
     Language::activate(settings.value(Language::settingsKey).toStringList());

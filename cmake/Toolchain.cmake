@@ -6,6 +6,11 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_AUTOMOC ON)
 
+# A build that names no type is the optimised one, as the package's is, rather than one that no one would ship.
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "Release, Checked, Debug, RelWithDebInfo or MinSizeRel" FORCE)
+endif()
+
 # Designated initialisers that leave members at their defaults are the house style.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffunction-sections -fdata-sections)
 add_link_options(LINKER:--gc-sections LINKER:--as-needed)
@@ -35,6 +40,8 @@ if(VELMORA_SANITIZERS)
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Hardening.cmake)
 
 # Put before a program of ours that the build runs. Under ThreadSanitizer it needs the suppressions that the tests have.
 set(VELMORA_RUN "")

@@ -33,6 +33,8 @@ WaylandConnection::~WaylandConnection() {
 
 bool WaylandConnection::isOpen() const { return m_display && wl_display_get_error(m_display) == 0; }
 
+bool WaylandConnection::offers(const char* interface) const { return m_globals.contains(interface); }
+
 void WaylandConnection::roundTrip() {
     if (isOpen())
         wl_display_roundtrip(m_display);

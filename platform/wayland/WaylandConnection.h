@@ -22,6 +22,8 @@ public:
     // False without a compositor, and once it has hung up.
     bool isOpen() const;
 
+    bool offers(const char* interface) const;
+
     // Null when the compositor does not offer the interface. The object lives as long as the connection.
     template <class Object>
     Object* bind(const wl_interface& interface) {

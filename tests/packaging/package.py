@@ -73,6 +73,13 @@ class Package(unittest.TestCase):
         names = {dependency.split()[0] for dependency in self.field("Depends").split(",")}
         self.assertLessEqual({"libqt6widgets6", "libsqlite3-0", "qt6-qpa-plugins", "fonts-roboto-unhinted"}, names)
 
+    def test_debian_finds_no_fault_in_it_and_no_protection_missing(self):
+        # Whatever the settings of the checker on this machine, which may hide tags or show more.
+        report = subprocess.run(["lintian", "--no-cfg", "--display-info", "--fail-on", "error,warning", self.package],
+                                capture_output=True, text=True)
+        self.assertEqual(report.returncode, 0, report.stdout + report.stderr)
+        self.assertEqual(re.findall(r"^I: \S+ hardening-.*", report.stdout, re.MULTILINE), [])
+
     def test_everybody_can_read_it_and_only_root_can_change_it(self):
         for line in run("dpkg-deb", "--contents", self.package).splitlines():
             self.assertRegex(line, r"^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--) root/root ")
