@@ -1,13 +1,17 @@
 #include "Tessary/widgets/view/Stage.h"
 
 #include "Tessary/widgets/controls/Menus.h"
+#include "Tessary/widgets/controls/Pressable.h"
 #include "Tessary/widgets/style/Appearance.h"
 #include "Tessary/widgets/view/Accessibility.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QVariant>
+
+#include <cmath>
 
 namespace {
 
@@ -47,11 +51,74 @@ void rescueEmbedded(const QWidget& doomed, QWidget& newParent) {
     }
 }
 
+// How many layouts are under way, one inside another.
+int layingOut = 0;
+
+bool canTakeFocus(const QWidget& widget) {
+    return (widget.focusPolicy() & Qt::TabFocus) && widget.isVisible() && widget.isEnabled();
+}
+
+double distance(const QRect& one, const QRect& other) {
+    const QPoint apart = one.center() - other.center();
+    return std::hypot(apart.x(), apart.y());
+}
+
+// Qt would hand the focus on to the next control in the window, which may be far away and in another part of it; a
+// screen reader then reads that part as if the person had gone there. The nearest control is usually the one that
+// took the place of the focused one, or its neighbour.
+class FocusKeeper {
+public:
+    explicit FocusKeeper(QWidget* focused)
+        : m_focused(focused), m_rect(focused ? QRect(focused->mapToGlobal(QPoint()), focused->size()) : QRect()) {
+        const auto* button = dynamic_cast<const Pressable*>(focused);
+        m_ring = !button || button->showsFocus();
+    }
+
+    void restore() const {
+        if (!m_focused || canTakeFocus(*m_focused))
+            return;
+        // Whatever the layout's action gave the focus to deliberately keeps it.
+        if (QWidget* now = QApplication::focusWidget(); now && now != m_focused && canTakeFocus(*now))
+            return;
+        QWidget* nearest = nullptr;
+        double nearestDistance = 0;
+        for (QWidget* candidate : m_focused->window()->findChildren<QWidget*>()) {
+            if (candidate == m_focused || candidate->window() != m_focused->window() || !canTakeFocus(*candidate))
+                continue;
+            const double away = distance(m_rect, QRect(candidate->mapToGlobal(QPoint()), candidate->size()));
+            if (!nearest || away < nearestDistance) {
+                nearest = candidate;
+                nearestDistance = away;
+            }
+        }
+        if (auto* button = dynamic_cast<Pressable*>(nearest); button && m_ring)
+            button->takeFocus();
+        else if (nearest)
+            nearest->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    QPointer<QWidget> m_focused;
+    QRect m_rect;
+    bool m_ring = false;
+};
+
 } // namespace
 
 Stage::Stage(QWidget& owner) : m_owner(owner) { Accessibility::install(); }
 
+bool Stage::isLayingOut() { return layingOut > 0; }
+
 void Stage::show(const View& view) {
+    QWidget* focused = QApplication::focusWidget();
+    const FocusKeeper keeper(layingOut == 0 && focused && m_owner.isAncestorOf(focused) ? focused : nullptr);
+    ++layingOut;
+    place(view);
+    --layingOut;
+    keeper.restore();
+}
+
+void Stage::place(const View& view) {
     const QWidgetList previous = widgetsOf(std::exchange(m_elements, {}));
     // Kept until the new ones are made, which can then share their shaped texts.
     const auto formerLayers = std::exchange(m_layers, {});

@@ -33,8 +33,11 @@ public:
 
     explicit Stage(QWidget& owner);
 
-    // Lays `view` out over the whole owner.
+    // Lays `view` out over the whole owner. A focused control that goes grey or goes away hands the focus to the
+    // nearest control that stays, rather than to whatever comes next in the window.
     void show(const View& view);
+    // While true, the controls being placed keep the focus where it is.
+    static bool isLayingOut();
     void paint(QPainter& painter, const QRect& exposed) const;
     // Answers tooltip and context menu events that fall on a view that has one.
     bool handle(QEvent& event) const;
@@ -79,6 +82,7 @@ private:
         Painting painting;
     };
 
+    void place(const View& view);
     QPointer<QWidget>& slotFor(const std::type_info& type);
     void position(QWidget& widget, const QRectF& rect);
     void retireAllBut(const QWidgetList& placed, const QWidgetList& previous);
