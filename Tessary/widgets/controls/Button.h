@@ -3,8 +3,8 @@
 #include "Tessary/widgets/view/View.h"
 
 // What a screen reader calls a button. Entries of a list that the host's arrow keys drive are list items; the one
-// that is selected is told to have the focus while the host has it.
-enum class ButtonRole { button, listItem, pageTab, radio };
+// that is selected is told to have the focus while the host has it. A toggle stays pressed while it is selected.
+enum class ButtonRole { button, listItem, pageTab, radio, toggle };
 
 struct PlainButtonOptions {
     QString name;                 // for screen readers; the texts of the content when empty

@@ -233,6 +233,7 @@ QAccessible::Role roleOf(ButtonRole role) {
     case ButtonRole::listItem: return QAccessible::ListItem;
     case ButtonRole::pageTab: return QAccessible::PageTab;
     case ButtonRole::radio: return QAccessible::RadioButton;
+    case ButtonRole::toggle: break;
     }
     return QAccessible::Button;
 }
@@ -251,9 +252,10 @@ public:
         if (!pressable)
             return state;
         const PlainButtonOptions& options = pressable->options();
-        if (options.role == ButtonRole::radio) {
+        if (options.role == ButtonRole::radio || options.role == ButtonRole::toggle) {
             state.checkable = true;
             state.checked = options.selected.value_or(false);
+            state.pressed = options.role == ButtonRole::toggle && state.checked;
         } else {
             state.selectable = options.selected.has_value();
             state.selected = options.selected.value_or(false);
@@ -299,6 +301,26 @@ void Accessibility::followSelection(QWidget& host) {
     install();
     host.setProperty(roleProperty, static_cast<int>(QAccessible::List));
     new SelectionFollower(host);
+}
+
+void Accessibility::choiceChanged(QWidget& button) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    if (!accessible)
+        return;
+    const QAccessible::State now = accessible->state();
+    QAccessible::State changed;
+    changed.checked = now.checkable;
+    changed.pressed = now.checkable;
+    changed.selected = now.selectable;
+    QAccessibleStateChangeEvent stateChange(&button, changed);
+    QAccessible::updateAccessibility(&stateChange);
+    // Tabs and list entries are heard as the selection of what holds them.
+    if (now.selectable) {
+        QAccessibleEvent selection(&button, QAccessible::Selection);
+        QAccessible::updateAccessibility(&selection);
+    }
 }
 
 void Accessibility::entryChanged(QWidget& item) {

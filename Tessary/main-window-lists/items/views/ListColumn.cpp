@@ -100,7 +100,7 @@ struct Builder {
                         {.size = 12, .weight = QFont::Medium, .color = ink.skin.ink().color(0.85)});
         const Action toggle = list.fading([&state = state, tag = section.tag] { state.toggleFilter(tag); });
         const HoverButton button(line(name, sectionChart(section), time), ink, {overhang, 5, overhang, 5}, toggle,
-                                 {.selected = state.filter == section.tag});
+                                 {.selected = state.filter == section.tag, .role = ButtonRole::toggle});
         return Column{{.spacing = 7}, button, Hairline(ink.hair())}.height(sectionHeaderHeight, Qt::AlignBottom);
     }
 
