@@ -30,6 +30,8 @@ void Panels::showAbout(const TessaryInfo& info) {
         return view;
     };
     show(m_about, makeView, {});
+    // The window keeps its empty title; a screen reader still has to say which window this is.
+    m_about->setAccessibleName(L("About Velmora"));
     Telemetry::shared().track(TelemetryEvent::aboutOpen());
 }
 
