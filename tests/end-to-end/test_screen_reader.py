@@ -3,7 +3,7 @@
 import time
 
 from harness import Scenario, StatusNotifierHost, wait_for
-from harness.reader import Keyboard, Reader
+from harness.reader import Keyboard, Node, Reader
 
 DAY = 24 * 3600
 
@@ -89,6 +89,48 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.press("Escape")
 
 
+class ScreenReaderChoices(Keyboard, Scenario):
+    def setUp(self):
+        super().setUp()
+        self.reader = Reader(self.session)
+        self.velmora.start()
+        # Yesterday, where the window lands.
+        start = time.time() - DAY
+        self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                           "'com.microsoft.VSCode')", start, start + 3600)
+        self.velmora.launch(at_login=False)
+        self.screen.activate("Velmora")
+
+    def test_choices_are_heard_and_the_focus_stays_beside_a_control_that_goes_grey(self):
+        reader = self.reader
+        reader.frame("Velmora — ")
+        reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
+
+        # Next brings the window to today, where Next and Today go grey: the focus stays beside them, with its ring.
+        self.tab_to("push button", "Next")
+        self.press("space")
+        self.stop("", "push button", "Previous")
+        self.assertFalse(any(node.role == "text" for node in reader.focus_events))
+        self.press("space")
+
+        # A lens tab that is picked says so itself, as it is picked.
+        self.tab_to("page tab", "Apps")
+        self.press("space")
+        reader.hears(lambda: any(node.role == "page tab" and node.name == "Apps" for node in reader.selections),
+                     "Apps heard as selected")
+
+        # A section's filter is a button that stays pressed, and pressing it is heard both ways.
+        self.tab_to("list", "Apps")
+        section = self.stop("Tab", "push button", "Work tools", ring=False)
+        self.assertNotIn("checked", section.states)
+        self.press("space")
+        reader.hears(lambda: (section.name, True) in [(node.name, on) for node, on in reader.checks], "the filter on")
+        self.assertTrue({"checked", "pressed"} <= Node(section.accessible).states, Node(section.accessible).states)
+        self.press("space")
+        reader.hears(lambda: (section.name, False) in [(node.name, on) for node, on in reader.checks],
+                     "the filter off")
+
+
 class ScreenReaderFirstRun(Keyboard, Scenario):
     def test_each_page_takes_the_focus_and_the_looks_say_which_is_current(self):
         self.reader = reader = Reader(self.session)
@@ -127,10 +169,13 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.assertEqual([tab.name for tab in tabs], ["General", "Look", "Tracking", "Sources", "Privacy"])
         self.assertEqual([tab.name for tab in tabs if "selected" in tab.states], ["Look"])
         self.tab_to("radio button", "Mountain")
-        self.stop("Tab", "radio button")
+        other = self.stop("Tab", "radio button")
         self.press("space")
         wait_for(lambda: [look.name for look in reader.frame("Velmora Settings").find("radio button")
-                          if "checked" in look.states] != ["Mountain"], "another look")
+                          if "checked" in look.states] == [other.name], "another look")
+        # Both looks say so: the one chosen and the one left.
+        reader.hears(lambda: {(node.name, on) for node, on in reader.checks} >= {(other.name, True), ("Mountain", False)},
+                     "the change of look heard")
 
         # The delete alert starts on Cancel, with its ring, and Return answers with it.
         self.tab_to("page tab", "Privacy", key="shift+Tab")
@@ -142,3 +187,30 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.press("Return")
         wait_for(lambda: all(node.role != "dialog" for node in reader.application().children()), "the alert to go")
         self.assertTrue(self.velmora.spans() or self.velmora.database.exists())
+
+
+class ScreenReaderSmallWindows(Keyboard, Scenario):
+    def test_about_is_named_and_rows_that_go_leave_the_focus_on_the_next(self):
+        self.reader = reader = Reader(self.session)
+        self.velmora.configure(settingsTab="tracking")
+        self.tray = StatusNotifierHost(self.session)
+        self.velmora.start()
+        self.velmora.query("INSERT OR REPLACE INTO meta (k, v) VALUES ('hidden_sites', ?)",
+                           "first.example\nsecond.example\nthird.example")
+
+        # The window keeps its empty title, but a reader names it.
+        self.tray.choose("About Velmora")
+        reader.frame("About Velmora")
+
+        # Showing a hidden site again takes away its row; the focus goes on to the next site's Show, not to the tabs.
+        self.tray.choose("Settings…")
+        self.screen.activate("Velmora Settings")
+        reader.frame("Velmora Settings")
+        self.tab_to("push button", "Show", most=40)
+        second = self.tab_to("push button", "Show")
+        self.press("space")
+        wait_for(lambda: "second.example" not in self.velmora.query("SELECT v FROM meta WHERE k = 'hidden_sites'")[0]["v"],
+                 "the site shown again")
+        after = self.stop("", "push button", "Show")
+        self.assertEqual(after.box[:2], second.box[:2])
+        self.assertNotIn("page tab", [node.role for node in reader.focus_events[-3:]])

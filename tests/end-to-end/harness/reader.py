@@ -75,19 +75,25 @@ class Reader:
         self.desktop = Atspi.get_desktop(0)
         self.focus_events = []
         self.selections = []
+        # Each object that was told to have become checked or pressed, or to be so no longer, with its new state.
+        self.checks = []
         self.listener = Atspi.EventListener.new(self._heard)
-        for kind in ("object:state-changed:focused", "object:state-changed:selected"):
+        for kind in ("object:state-changed:focused", "object:state-changed:selected", "object:state-changed:checked"):
             self.listener.register(kind)
         self.last_shot = None
 
     def _heard(self, event):
-        if event.detail1 != 1:
+        checked = event.type.endswith("checked")
+        if event.detail1 != 1 and not checked:
             return
         try:
             node = Node(event.source)
         except Exception:  # gone already
             return
-        (self.focus_events if event.type.endswith("focused") else self.selections).append(node)
+        if checked:
+            self.checks.append((node, event.detail1 == 1))
+        else:
+            (self.focus_events if event.type.endswith("focused") else self.selections).append(node)
 
     def pump(self, seconds=0.0):
         deadline = time.monotonic() + seconds
@@ -97,6 +103,14 @@ class Reader:
             if time.monotonic() >= deadline:
                 return
             time.sleep(0.02)
+
+    def hears(self, probe, what):
+        """Waits until what has been heard satisfies `probe`."""
+        def heard():
+            self.pump(0.05)
+            return probe()
+
+        return wait_for(heard, what, seconds=20)
 
     def application(self):
         def found():
