@@ -75,8 +75,14 @@ public:
     }
 
     void restore() const {
-        if (!m_focused || canTakeFocus(*m_focused))
+        if (!m_focused || (m_focused->isVisible() && m_focused->isEnabled()))
             return;
+        // Somebody who clicked the control has no use for the focus elsewhere.
+        if (!m_ring) {
+            if (m_focused->hasFocus())
+                m_focused->clearFocus();
+            return;
+        }
         // Whatever the layout's action gave the focus to deliberately keeps it.
         if (QWidget* now = QApplication::focusWidget(); now && now != m_focused && canTakeFocus(*now))
             return;
