@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double cornerRadius = 10;
+// Between a card's caption and its focus ring.
+constexpr double ringGap = 6;
 
 View thumbnail(SkinThumb thumb, double width, bool selected) {
     const auto draw = [thumb = std::move(thumb)](QPainter& painter, const QRectF& frame) {
@@ -56,6 +58,7 @@ View SkinPicker::card(Skin skin) const {
         if (picked)
             picked();
     };
-    return PlainButton(label.width(m_cardWidth, Qt::AlignLeft), pick,
+    // The ring keeps clear of the caption, whose last line would otherwise reach down to the card's edge.
+    return PlainButton(label.width(m_cardWidth, Qt::AlignLeft).padding({.bottom = ringGap}), pick,
                        {.name = skin.name(), .selected = selected, .role = ButtonRole::radio});
 }

@@ -13,7 +13,9 @@
 namespace {
 
 constexpr QSizeF trackSize(36, 20);
-constexpr double ringRoom = 3;
+// The ring's width and a gap of as much again, so that the ring never runs into the track.
+constexpr double ringWidth = 2;
+constexpr double ringRoom = 2 * ringWidth;
 
 class SwitchButton : public QAbstractButton {
 public:
@@ -55,8 +57,12 @@ protected:
         fillRounded(painter, track, radius, Color(Color::accent).opacity(position).in(scheme));
         painter.fillPath(circlePath(knob + QPointF(0, 0.6), radius - 1.6), QColor(0, 0, 0, 36));
         painter.fillPath(circlePath(knob, radius - 2), Qt::white);
-        if (hasFocus() && m_focusVisible)
-            strokeRounded(painter, rect(), height() / 2.0, scheme.accent, 2);
+        // A switch that is on is the accent's own colour, so its ring takes the ink's.
+        if (hasFocus() && m_focusVisible) {
+            painter.setOpacity(1);
+            const Color ring = isChecked() ? Color::primary : Color::accent;
+            strokeRounded(painter, rect(), height() / 2.0, ring.in(scheme), ringWidth);
+        }
     }
 
 private:
