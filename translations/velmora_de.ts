@@ -462,6 +462,10 @@
       <translation>Tag %1$d des Jahres %2$@</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>Tage</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>Erfasste Tage</translation>
     </message>

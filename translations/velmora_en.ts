@@ -462,6 +462,10 @@
       <translation>Day %1$d of %2$@</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>Days</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>Days recorded</translation>
     </message>

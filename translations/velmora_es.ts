@@ -465,6 +465,10 @@
       <translation>Día %1$d de %2$@</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>Días</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>Días registrados</translation>
     </message>

@@ -465,6 +465,10 @@
       <translation>Jour %1$d de %2$@</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>Jours</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>Jours enregistrés</translation>
     </message>

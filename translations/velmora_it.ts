@@ -459,6 +459,10 @@
       <translation>Giorno %1$d del %2$@</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>Giorni</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>Giorni registrati</translation>
     </message>

@@ -444,6 +444,10 @@
       <translation>%2$@年の%1$d日目</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>日付</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>記録した日数</translation>
     </message>

@@ -444,6 +444,10 @@
       <translation>%2$@년의 %1$d번째 날</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>날짜</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>기록된 날</translation>
     </message>

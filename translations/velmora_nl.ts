@@ -465,6 +465,10 @@
       <translation>Dag %1$d van %2$@</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>Dagen</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>Vastgelegde dagen</translation>
     </message>

@@ -465,6 +465,10 @@
       <translation>Dia %1$d de %2$@</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>Dias</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>Dias registrados</translation>
     </message>

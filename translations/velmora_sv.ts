@@ -462,6 +462,10 @@
       <translation>Dag %1$d år %2$@</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>Dagar</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>Registrerade dagar</translation>
     </message>

@@ -444,6 +444,10 @@
       <translation>%2$@ 年的第 %1$d 天</translation>
     </message>
     <message>
+      <source>Days</source>
+      <translation>日期</translation>
+    </message>
+    <message>
       <source>Days recorded</source>
       <translation>有记录的天数</translation>
     </message>

@@ -126,6 +126,8 @@ void Stage::show(const View& view) {
 
 void Stage::place(const View& view) {
     const QWidgetList previous = widgetsOf(std::exchange(m_elements, {}));
+    m_lists.clear();
+    ++m_generation;
     // Kept until the new ones are made, which can then share their shaped texts.
     const auto formerLayers = std::exchange(m_layers, {});
     m_toolTips.clear();
@@ -221,6 +223,25 @@ void Stage::addPainting(const QRectF& rect, Painting painting) {
 void Stage::addLabel(const QRectF& rect, const QString& label, bool isGraphic) {
     if (!label.isEmpty())
         m_elements.push_back({.rect = rect, .label = label, .isGraphic = isGraphic});
+}
+
+std::size_t Stage::beginList(const QRectF& rect, const QString& name, std::function<View(std::size_t)> makeRow) {
+    m_lists.push_back({.rect = rect, .name = name, .makeRow = std::move(makeRow)});
+    const std::size_t list = m_lists.size() - 1;
+    m_elements.push_back({.rect = rect, .label = name, .list = list, .isList = true});
+    return list;
+}
+
+void Stage::addListRow(std::size_t list, const QRectF& rect, std::size_t firstElement) {
+    List& rows = m_lists[list];
+    rows.rows.push_back(rect);
+    QPointer<QWidget>& control = rows.widgets.emplace_back();
+    for (std::size_t index = firstElement; index < m_elements.size(); ++index) {
+        Element& element = m_elements[index];
+        element.list = list;
+        if (!control && element.widget)
+            control = element.widget;
+    }
 }
 
 void Stage::addToolTip(const QRectF& rect, const QString& text) { m_toolTips.emplace_back(rect, text); }

@@ -171,9 +171,21 @@ std::vector<LazyRow> linesOf(const std::shared_ptr<const Builder>& builder) {
     return lines;
 }
 
+// A screen reader names the list as its tab is named.
+QString nameOf(const Listing& list) {
+    switch (list.kind()) {
+    case ListKind::apps: break;
+    case ListKind::websites: return L("Websites");
+    case ListKind::devices: return list.model.deviceLabel();
+    }
+    return L("Apps");
+}
+
 View columnOf(const Builder& builder) {
-    return Column{
-        {}, builder.header(), Hairline(builder.ink.hair()), LazyColumn(linesOf(std::make_shared<Builder>(builder)))}
+    return Column{{},
+                  builder.header(),
+                  Hairline(builder.ink.hair()),
+                  LazyColumn(linesOf(std::make_shared<Builder>(builder)), 0, nameOf(builder.list))}
         .padding({.left = 28, .top = 22, .right = 28, .bottom = 40});
 }
 
