@@ -131,6 +131,50 @@ class ScreenReaderChoices(Keyboard, Scenario):
                      "the filter off")
 
 
+class ScreenReaderLists(Keyboard, Scenario):
+    def setUp(self):
+        super().setUp()
+        self.reader = Reader(self.session)
+        self.velmora.start()
+        # Sixty days back, many more than the sidebar builds at once.
+        now = time.time()
+        for days in range(1, 61):
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                               "'com.microsoft.VSCode')", now - days * DAY, now - days * DAY + 3600)
+        self.velmora.launch(at_login=False)
+        self.screen.activate("Velmora")
+
+    def assert_is_counted_among(self, row, name):
+        """The row is one of the items of a list of this name, at its own place, so that a reader says "3 of 60"."""
+        parent = Node(row.accessible.get_parent())
+        self.assertEqual((parent.role, parent.name), ("list", name))
+        items = parent.children()
+        self.assertEqual(items[row.accessible.get_index_in_parent()].name, row.name)
+        return items
+
+    def test_every_row_is_an_item_of_its_named_list(self):
+        reader = self.reader
+        reader.frame("Velmora — ")
+        landing = reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
+        days = self.assert_is_counted_among(landing, "Days")
+        # Every day is there, also those that are out of reach and not built, each with its own date.
+        self.assertEqual({node.role for node in days}, {"list item"})
+        dated = [node.name for node in days if node.name[:1].isalpha() and "," in node.name]
+        self.assertGreaterEqual(len(dated), 60)
+        self.assertEqual(len(set(dated)), len(dated))
+        self.assertTrue(any("showing" not in node.states for node in days))
+        earlier = self.stop("Down", "list item", ring=False)
+        self.assertEqual(earlier.accessible.get_index_in_parent(), landing.accessible.get_index_in_parent() + 1)
+
+        # The rows of the Apps list are its own items too.
+        self.tab_to("page tab", "Apps", most=15)
+        self.press("space")
+        self.tab_to("list", "Apps")
+        row = self.stop("Down", "list item", "Code", ring=False)
+        rows = self.assert_is_counted_among(row, "Apps")
+        self.assertEqual([node.name.split(",")[0] for node in rows if node.role == "list item"], ["Code"])
+
+
 class ScreenReaderFirstRun(Keyboard, Scenario):
     def test_each_page_takes_the_focus_and_the_looks_say_which_is_current(self):
         self.reader = reader = Reader(self.session)
