@@ -3,7 +3,7 @@
 import time
 
 from harness import Scenario, StatusNotifierHost, wait_for
-from harness.reader import Keyboard, Node, Reader
+from harness.reader import Keyboard, Node, Reader, contrast
 
 DAY = 24 * 3600
 
@@ -220,6 +220,16 @@ class ScreenReaderSettings(Keyboard, Scenario):
         # Both looks say so: the one chosen and the one left.
         reader.hears(lambda: {(node.name, on) for node, on in reader.checks} >= {(other.name, True), ("Mountain", False)},
                      "the change of look heard")
+
+        # A switch that is on is its accent's colour, and its ring is not.
+        self.tab_to("page tab", "General", key="shift+Tab")
+        self.press("space")
+        switch = self.tab_to("check box", "Open Velmora when you log in")
+        self.assertIn("checked", switch.states)
+        self.assertTrue(reader.sees_ring(switch, "switch"))
+        x, y, width, height = switch.box
+        ring, track = reader.last_shot[x + width // 2, y + 1], reader.last_shot[x + 8, y + height // 2]
+        self.assertGreater(contrast(ring, track), 60, (ring, track))
 
         # The delete alert starts on Cancel, with its ring, and Return answers with it.
         self.tab_to("page tab", "Privacy", key="shift+Tab")
