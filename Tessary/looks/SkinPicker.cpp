@@ -59,7 +59,10 @@ View SkinPicker::card(Skin skin) const {
             picked();
     };
     // The ring keeps clear of the picture and the caption, which would otherwise reach out to the card's edges.
-    return PlainButton(
-        label.padding(ringGap).width(m_cardWidth, Qt::AlignLeft), pick,
-        {.name = skin.name(), .selected = selected, .cornerRadius = cornerRadius + ringGap, .role = ButtonRole::radio});
+    return PlainButton(label.padding(ringGap).width(m_cardWidth, Qt::AlignLeft), pick,
+                       {.name = skin.name(),
+                        .description = skin.tagline(),
+                        .selected = selected,
+                        .cornerRadius = cornerRadius + ringGap,
+                        .role = ButtonRole::radio});
 }

@@ -214,6 +214,7 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.assertEqual([tab.name for tab in tabs if "selected" in tab.states], ["Look"])
         self.tab_to("radio button", "Mountain")
         other = self.stop("Tab", "radio button")
+        self.assertTrue(other.accessible.get_description().startswith("Time by"))
         self.press("space")
         wait_for(lambda: [look.name for look in reader.frame("Velmora Settings").find("radio button")
                           if "checked" in look.states] == [other.name], "another look")
@@ -226,6 +227,9 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.press("space")
         switch = self.tab_to("check box", "Open Velmora when you log in")
         self.assertIn("checked", switch.states)
+        # A switch's subtitle and a look's tagline are what a reader says of them after their names.
+        updates = reader.frame("Velmora Settings").find("check box", "Keep Velmora up to date")[0]
+        self.assertTrue(updates.accessible.get_description().startswith("New versions download"))
         self.assertTrue(reader.sees_ring(switch, "switch"))
         x, y, width, height = switch.box
         ring, track = reader.last_shot[x + width // 2, y + 1], reader.last_shot[x + 8, y + height // 2]
@@ -262,6 +266,9 @@ class ScreenReaderSmallWindows(Keyboard, Scenario):
         reader.frame("Velmora Settings")
         self.tab_to("push button", "Show", most=40)
         second = self.tab_to("push button", "Show")
+        # Each is named by what it does, as is the field beside them.
+        self.assertEqual(second.name, "Show second.example again")
+        self.assertTrue(reader.frame("Velmora Settings").find("text", "Hide a website"))
         self.press("space")
         wait_for(lambda: "second.example" not in self.velmora.query("SELECT v FROM meta WHERE k = 'hidden_sites'")[0]["v"],
                  "the site shown again")

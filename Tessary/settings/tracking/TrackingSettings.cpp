@@ -32,7 +32,8 @@ View pausing(TrackingModel& model) {
 
 View websites(TrackingModel& model) {
     const auto row = [&](const BrowserConsent::Entry& browser) {
-        const View ask = Button(L("Allow…"), [&model, id = browser.id] { model.allow(id); });
+        const View ask =
+            Button(L("Allow…"), [&model, id = browser.id] { model.allow(id); }, {.name = L("Allow %@…", browser.name)});
         return Column{{.spacing = 8},
                       FormRow(browser.name, browser.allowed == true ? OnMark() : ask),
                       Notice(model.notice(browser.id))}
@@ -66,7 +67,8 @@ QString titleOf(Sensitive::Kind kind) {
 
 View timeOnly(TrackingModel& model) {
     const auto named = [&](const TrackingModel::NamedSite& site) {
-        return FormRow(site.label, Button(L("Stop"), [&model, hash = site.hash] { model.stopNaming(hash); }))
+        return FormRow(site.label, Button(L("Stop"), [&model, hash = site.hash] { model.stopNaming(hash); },
+                                          {.name = L("Stop naming %@", site.label)}))
             .id(u"named "_s + site.hash);
     };
     const auto kind = [&](Sensitive::Kind which) {
@@ -90,7 +92,9 @@ View timeOnly(TrackingModel& model) {
 
 View hiddenApps(TrackingModel& model) {
     const auto row = [&](const QString& id) {
-        return FormRow(model.appName(id), Button(L("Show"), [&model, id] { model.showApp(id); })).id(u"app "_s + id);
+        const QString name = model.appName(id);
+        return FormRow(name, Button(L("Show"), [&model, id] { model.showApp(id); }, {.name = L("Show %@ again", name)}))
+            .id(u"app "_s + id);
     };
     const auto offer = [&](QMenu& menu) {
         const std::vector<AppIdentity> apps = model.runningApps();
@@ -108,7 +112,9 @@ View hiddenApps(TrackingModel& model) {
 
 View hiddenSites(TrackingModel& model) {
     const auto row = [&](const QString& site) {
-        return FormRow(site, Button(L("Show"), [&model, site] { model.removeSite(site); })).id(u"site "_s + site);
+        return FormRow(site, Button(L("Show"), [&model, site] { model.removeSite(site); },
+                                    {.name = L("Show %@ again", site)}))
+            .id(u"site "_s + site);
     };
     const Action add = [&] { model.addSite(); };
     return FormSection{
@@ -117,7 +123,7 @@ View hiddenSites(TrackingModel& model) {
         ForEach(model.rules().hiddenSites, row),
         Row{{.spacing = 8},
             TextField(model.newSite, [&](const QString& text) { model.newSite = text; },
-                      {.placeholder = u"example.com"_s, .submit = add}),
+                      {.placeholder = u"example.com"_s, .name = L("Hide a website"), .submit = add}),
             Button(L("Hide"), add).disabled(!TrackingRules::normalizeSite(model.newSite))}};
 }
 

@@ -37,10 +37,11 @@ void Pressable::configure(PlainButton::Content content, Action action, const Pla
     setFocusPolicy(options.focusable ? Qt::TabFocus : Qt::NoFocus);
     if (cursor().shape() != options.cursor)
         setCursor(options.cursor);
-    if (const QString tip = Appearance::plainToolTip(options.help); tip != toolTip()) {
+    if (const QString tip = Appearance::plainToolTip(options.help); tip != toolTip())
         setToolTip(tip);
-        setAccessibleDescription(options.help);
-    }
+    if (const QString about = options.description.isEmpty() ? options.help : options.description;
+        about != accessibleDescription())
+        setAccessibleDescription(about);
     if (const QString name = options.name.isEmpty() ? spokenContent() : options.name; name != accessibleName())
         setAccessibleName(name);
 

@@ -28,10 +28,12 @@ public:
         connect(this, &QAbstractButton::toggled, this, &SwitchButton::slide);
     }
 
-    void configure(const QString& name, bool on, SetFlag set) {
+    void configure(const QString& name, const QString& description, bool on, SetFlag set) {
         m_set = std::move(set);
         if (name != accessibleName())
             setAccessibleName(name);
+        if (description != accessibleDescription())
+            setAccessibleDescription(description);
         const QScopedValueRollback showing(m_showing, true);
         setChecked(on);
     }
@@ -85,9 +87,9 @@ private:
 
 } // namespace
 
-Toggle::Toggle(const QString& name, bool on, SetFlag set)
+Toggle::Toggle(const QString& name, bool on, SetFlag set, const QString& description)
     : View(Leaf(Extent::exactly(trackSize.width()), trackSize.height(),
                 [=, set = std::move(set)](Stage& stage, const QRectF& rect) {
                     stage.widget<SwitchButton>(rect.adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom))
-                        .configure(name, on, set);
+                        .configure(name, description, on, set);
                 })) {}
