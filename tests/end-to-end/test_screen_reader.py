@@ -248,7 +248,7 @@ class ScreenReaderSettings(Keyboard, Scenario):
 
 
 class ScreenReaderSmallWindows(Keyboard, Scenario):
-    def test_about_is_named_and_rows_that_go_leave_the_focus_on_the_next(self):
+    def test_about_is_named_rows_that_go_leave_the_focus_on_the_next_and_the_keys_work_in_both(self):
         self.reader = reader = Reader(self.session)
         self.velmora.configure(settingsTab="tracking")
         self.tray = StatusNotifierHost(self.session)
@@ -256,14 +256,14 @@ class ScreenReaderSmallWindows(Keyboard, Scenario):
         self.velmora.query("INSERT OR REPLACE INTO meta (k, v) VALUES ('hidden_sites', ?)",
                            "first.example\nsecond.example\nthird.example")
 
-        # The window keeps its empty title, but a reader names it.
+        # The window keeps its empty title, but a reader names it; the application's shortcuts work in it too.
         self.tray.choose("About Velmora")
-        reader.frame("About Velmora")
+        reader.hears(lambda: "active" in reader.frame("About Velmora").states, "About in front")
+        self.press("ctrl+comma")
 
         # Showing a hidden site again takes away its row; the focus goes on to the next site's Show, not to the tabs.
-        self.tray.choose("Settings…")
-        self.screen.activate("Velmora Settings")
         reader.frame("Velmora Settings")
+        self.screen.activate("Velmora Settings")
         self.tab_to("push button", "Show", most=40)
         second = self.tab_to("push button", "Show")
         # Each is named by what it does, as is the field beside them.
@@ -275,3 +275,15 @@ class ScreenReaderSmallWindows(Keyboard, Scenario):
         after = self.stop("", "push button", "Show")
         self.assertEqual(after.box[:2], second.box[:2])
         self.assertNotIn("page tab", [node.role for node in reader.focus_events[-3:]])
+
+        # Escape closes Settings and About, and Ctrl+Q in either ends the program.
+        self.press("Escape")
+        reader.hears(lambda: "visible" not in reader.frame("Velmora Settings").states, "Settings to close")
+        self.tray.choose("About Velmora")
+        reader.hears(lambda: "active" in reader.frame("About Velmora").states, "About in front")
+        self.press("Escape")
+        reader.hears(lambda: "visible" not in reader.frame("About Velmora").states, "About to close")
+        self.tray.choose("Settings…")
+        reader.hears(lambda: "active" in reader.frame("Velmora Settings").states, "Settings in front")
+        self.press("ctrl+q")
+        self.assertEqual(self.velmora.process.wait(30), 0)
