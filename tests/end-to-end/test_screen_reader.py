@@ -58,7 +58,9 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.press("space")
         self.stop("Escape", "push button", "Look")
         self.press("Return")
-        wait_for(lambda: reader.application().find("radio button"), "the looks as radio buttons")
+        # The focus is on the look that is chosen, with its ring, as it was opened from the keyboard.
+        look = self.stop("", "radio button")
+        self.assertIn("checked", look.states)
         self.stop("Escape", "push button", "Look", ring=False)
 
         # The list: rows are followed as they are picked, and the Menu key opens the picked row's menu.
