@@ -5,11 +5,13 @@
 #include "Tessary/settings/PollWhileShown.h"
 #include "Tessary/widgets/Kit.h"
 #include "Tessary/widgets/controls/Menus.h"
+#include "Tessary/widgets/panels/Alert.h"
 #include "Tessary/widgets/panels/NotSavedAlert.h"
 #include "core/records/base/Clock.h"
 #include "core/records/text/L.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace {
 
@@ -100,8 +102,11 @@ View hiddenApps(TrackingModel& model) {
         const std::vector<AppIdentity> apps = model.runningApps();
         for (const AppIdentity& app : apps)
             addMenuItem(menu, app.name, [&model, id = app.bundleID] { model.hideApp(id); });
+        // A menu of one grey item tells a screen reader nothing; an empty one is not shown, so this says it.
         if (apps.empty())
-            addMenuItem(menu, L("No other apps are open"), [] {})->setEnabled(false);
+            QMetaObject::invokeMethod(
+                qApp, [] { Alert{.message = L("No other apps are open"), .buttons = {L("OK")}}.run(); },
+                Qt::QueuedConnection);
     };
     return FormSection{{.header = L("Hidden Apps"),
                         .footer = L("Time in a hidden app still counts as screen time, as \"Hidden\", with no app "

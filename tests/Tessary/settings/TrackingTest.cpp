@@ -83,6 +83,17 @@ TEST_F(Tracking, EditsNeitherWaitForABusyStoreNorUndoWhatWasSetElsewhere) {
     EXPECT_EQ(model.rules(), expected);
 }
 
+TEST_F(Tracking, WithNoOtherAppOpenHidingOneSaysThereIsNothingToHide) {
+    desktop.windows.open = {};
+    TrackingSettings tab(services);
+    const Screen screen(tab, whole);
+
+    answerAlert("OK");
+    screen.click("Hide an App…");
+    ASSERT_TRUE(eventually([&] { return alertTexts.contains("No other apps are open"); }));
+    EXPECT_EQ(saved(), TrackingRules{});
+}
+
 TEST_F(Tracking, ARuleThatCannotBeSavedIsToldAndTakenBack) {
     store.insertSpan({.start = 10, .end = 20, .title = "Kept"});
     TrackingSettings tab(services);
