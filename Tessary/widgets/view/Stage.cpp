@@ -86,16 +86,13 @@ public:
         // Whatever the layout's action gave the focus to deliberately keeps it.
         if (QWidget* now = QApplication::focusWidget(); now && now != m_focused && canTakeFocus(*now))
             return;
-        QWidget* nearest = nullptr;
-        double nearestDistance = 0;
-        for (QWidget* candidate : m_focused->window()->findChildren<QWidget*>()) {
-            if (candidate == m_focused || candidate->window() != m_focused->window() || !canTakeFocus(*candidate))
-                continue;
-            const double away = distance(m_rect, QRect(candidate->mapToGlobal(QPoint()), candidate->size()));
-            if (!nearest || away < nearestDistance) {
-                nearest = candidate;
-                nearestDistance = away;
-            }
+        // Its neighbours in the same part of the window come first, however near another part's controls are.
+        QWidget* nearest =
+            m_focused->parentWidget() ? nearestIn(*m_focused->parentWidget(), Qt::FindDirectChildrenOnly) : nullptr;
+        for (QWidget* within = m_focused->parentWidget(); within && !nearest; within = within->parentWidget()) {
+            nearest = nearestIn(*within, Qt::FindChildrenRecursively);
+            if (within->isWindow())
+                break;
         }
         if (auto* button = dynamic_cast<Pressable*>(nearest); button && m_ring)
             button->takeFocus();
@@ -104,6 +101,21 @@ public:
     }
 
 private:
+    QWidget* nearestIn(const QWidget& within, Qt::FindChildOptions depth) const {
+        QWidget* nearest = nullptr;
+        double nearestDistance = 0;
+        for (QWidget* candidate : within.findChildren<QWidget*>(depth)) {
+            if (candidate == m_focused || candidate->window() != within.window() || !canTakeFocus(*candidate))
+                continue;
+            const double away = distance(m_rect, QRect(candidate->mapToGlobal(QPoint()), candidate->size()));
+            if (!nearest || away < nearestDistance) {
+                nearest = candidate;
+                nearestDistance = away;
+            }
+        }
+        return nearest;
+    }
+
     QPointer<QWidget> m_focused;
     QRect m_rect;
     bool m_ring = false;
