@@ -492,8 +492,8 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
 void Accessibility::install() { QAccessible::installFactory(interfaceFor); }
 
 void Accessibility::followSelection(QWidget& host) {
+    // The host is no list itself: its lazy columns are, and a reader counts only their rows.
     install();
-    host.setProperty(roleProperty, static_cast<int>(QAccessible::List));
     new SelectionFollower(host);
 }
 
