@@ -67,7 +67,7 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.stop("Tab Tab Tab Tab", "page tab", "Apps")
         self.press("space")
         wait_for(lambda: "selected" in reader.frame("Velmora — ").find("page tab", "Apps")[0].states, "the tab")
-        self.tab_to("list", "Apps")
+        self.tab_to("panel", "Apps")
         row = self.stop("Down", "list item", "Code", ring=False)
         self.assertIn("selected", row.states)
         self.assertEqual(reader.selections[-1].name, row.name)
@@ -82,7 +82,7 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         # The inspector's page rows offer their commands to the keyboard.
         self.tab_to("page tab", "Websites", key="shift+Tab")
         self.press("space")
-        self.tab_to("list", "Websites")
+        self.tab_to("panel", "Websites")
         self.stop("Down", "list item", "example.org", ring=False)
         self.tab_to("push button", "Notes")
         self.assertTrue(self.reader.sees_ring(self.reader.focus_events[-1], "page row"))
@@ -113,6 +113,11 @@ class ScreenReaderChoices(Keyboard, Scenario):
         self.press("space")
         self.stop("", "push button", "Previous")
         self.assertFalse(any(node.role == "text" for node in reader.focus_events))
+        # Today does the same, and the focus stays beside it too, rather than on a tab below it that is nearer.
+        self.press("space")
+        self.tab_to("push button", "Today")
+        self.press("space")
+        self.stop("", "push button", "Previous")
         self.press("space")
 
         # A lens tab that is picked says so itself, as it is picked.
@@ -122,7 +127,7 @@ class ScreenReaderChoices(Keyboard, Scenario):
                      "Apps heard as selected")
 
         # A section's filter is a button that stays pressed, and pressing it is heard both ways.
-        self.tab_to("list", "Apps")
+        self.tab_to("panel", "Apps")
         section = self.stop("Tab", "push button", "Work tools", ring=False)
         self.assertNotIn("checked", section.states)
         self.press("space")
@@ -167,11 +172,14 @@ class ScreenReaderLists(Keyboard, Scenario):
         self.assertTrue(any("showing" not in node.states for node in days))
         earlier = self.stop("Down", "list item", ring=False)
         self.assertEqual(earlier.accessible.get_index_in_parent(), landing.accessible.get_index_in_parent() + 1)
+        # What holds the lists is none itself, or a reader would call it a list of one item.
+        patterns = self.stop("Tab", "list item", "Patterns", ring=False)
+        self.assertNotIn("list", [node.role for node in patterns.ancestors()])
 
         # The rows of the Apps list are its own items too.
         self.tab_to("page tab", "Apps", most=15)
         self.press("space")
-        self.tab_to("list", "Apps")
+        self.tab_to("panel", "Apps")
         row = self.stop("Down", "list item", "Code", ring=False)
         rows = self.assert_is_counted_among(row, "Apps")
         self.assertEqual([node.name.split(",")[0] for node in rows if node.role == "list item"], ["Code"])
