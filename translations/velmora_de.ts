@@ -246,6 +246,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>%@ erlauben…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>Lass Velmora unter Einstellungen › Quellen den Nutzungsverlauf deines Macs lesen, dann erscheinen Muster sofort.</translation>
     </message>
@@ -438,6 +442,10 @@
       <translation>Adresse kopieren</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>Diagnose-ID kopieren</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>Speichern fehlgeschlagen: %@</translation>
     </message>
@@ -460,6 +468,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>Tag %1$d des Jahres %2$@</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>Tage</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -612,6 +624,10 @@
     <message>
       <source>Hide</source>
       <translation>Ausblenden</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>Website ausblenden</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1282,6 +1298,10 @@
       <translation>Einblenden</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>%@ wieder einblenden</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>Alles anzeigen</translation>
     </message>
@@ -1368,6 +1388,10 @@
     <message>
       <source>Stop</source>
       <translation>Aufheben</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>Nur Zeit für %@ aufheben</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1544,6 +1568,10 @@
     <message>
       <source>Type</source>
       <translation>Kategorie</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>Kategorie, %@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

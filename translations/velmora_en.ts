@@ -246,6 +246,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>Allow %@…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>Let Velmora read the usage history from your Mac in Settings › Sources, and patterns appear right away.</translation>
     </message>
@@ -438,6 +442,10 @@
       <translation>Copy Address</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>Copy the diagnostic ID</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>Couldn't save: %@</translation>
     </message>
@@ -460,6 +468,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>Day %1$d of %2$@</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>Days</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -612,6 +624,10 @@
     <message>
       <source>Hide</source>
       <translation>Hide</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>Hide a website</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1285,6 +1301,10 @@
       <translation>Show</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>Show %@ again</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>Show All</translation>
     </message>
@@ -1371,6 +1391,10 @@
     <message>
       <source>Stop</source>
       <translation>Stop</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>Stop naming %@</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1547,6 +1571,10 @@
     <message>
       <source>Type</source>
       <translation>Type</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>Type, %@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

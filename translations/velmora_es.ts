@@ -249,6 +249,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>Permitir %@…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>Deja que Velmora lea el historial de uso de tu Mac en Ajustes › Fuentes y los patrones aparecerán enseguida.</translation>
     </message>
@@ -441,6 +445,10 @@
       <translation>Copiar la dirección</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>Copiar el ID de diagnóstico</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>No se pudo guardar: %@</translation>
     </message>
@@ -463,6 +471,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>Día %1$d de %2$@</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>Días</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -615,6 +627,10 @@
     <message>
       <source>Hide</source>
       <translation>Ocultar</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>Ocultar un sitio</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1285,6 +1301,10 @@
       <translation>Mostrar</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>Volver a mostrar %@</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>Mostrar todo</translation>
     </message>
@@ -1371,6 +1391,10 @@
     <message>
       <source>Stop</source>
       <translation>Dejar</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>Dejar de guardar solo el tiempo de %@</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1547,6 +1571,10 @@
     <message>
       <source>Type</source>
       <translation>Tipo</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>Tipo, %@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

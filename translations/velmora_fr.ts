@@ -249,6 +249,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>Autoriser %@…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>Laissez Velmora lire l’historique d’utilisation de votre Mac dans Réglages › Sources : les tendances apparaîtront aussitôt.</translation>
     </message>
@@ -441,6 +445,10 @@
       <translation>Copier l’adresse</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>Copier l’identifiant de diagnostic</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>Enregistrement impossible : %@</translation>
     </message>
@@ -463,6 +471,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>Jour %1$d de %2$@</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>Jours</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -615,6 +627,10 @@
     <message>
       <source>Hide</source>
       <translation>Masquer</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>Masquer un site</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1285,6 +1301,10 @@
       <translation>Afficher</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>Afficher de nouveau %@</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>Tout afficher</translation>
     </message>
@@ -1371,6 +1391,10 @@
     <message>
       <source>Stop</source>
       <translation>Arrêter</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>Arrêter la durée seule pour %@</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1547,6 +1571,10 @@
     <message>
       <source>Type</source>
       <translation>Type</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>Type, %@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

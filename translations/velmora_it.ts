@@ -243,6 +243,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>Consenti %@…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>Consenti a Velmora di leggere la cronologia d’uso del tuo Mac in Impostazioni › Fonti e le tendenze compariranno subito.</translation>
     </message>
@@ -435,6 +439,10 @@
       <translation>Copia l’indirizzo</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>Copia l’ID diagnostico</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>Impossibile salvare: %@</translation>
     </message>
@@ -457,6 +465,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>Giorno %1$d del %2$@</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>Giorni</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -609,6 +621,10 @@
     <message>
       <source>Hide</source>
       <translation>Nascondi</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>Nascondi un sito</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1279,6 +1295,10 @@
       <translation>Mostra</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>Mostra di nuovo %@</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>Mostra tutto</translation>
     </message>
@@ -1365,6 +1385,10 @@
     <message>
       <source>Stop</source>
       <translation>Interrompi</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>Interrompi il solo tempo per %@</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1541,6 +1565,10 @@
     <message>
       <source>Type</source>
       <translation>Tipo</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>Tipo, %@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

@@ -228,6 +228,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>%@を許可…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>「設定 › ソース」でMacの使用履歴を読み取れるようにすると、すぐに傾向が表示されます。</translation>
     </message>
@@ -420,6 +424,10 @@
       <translation>アドレスをコピー</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>診断IDをコピー</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>保存できませんでした：%@</translation>
     </message>
@@ -442,6 +450,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>%2$@年の%1$d日目</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>日付</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -594,6 +606,10 @@
     <message>
       <source>Hide</source>
       <translation>非表示</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>ウェブサイトを非表示</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1264,6 +1280,10 @@
       <translation>表示</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>%@を再表示</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>すべて表示</translation>
     </message>
@@ -1350,6 +1370,10 @@
     <message>
       <source>Stop</source>
       <translation>解除</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>%@の時間のみを解除</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1526,6 +1550,10 @@
     <message>
       <source>Type</source>
       <translation>種類</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>種類、%@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

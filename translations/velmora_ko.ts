@@ -228,6 +228,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>%@ 허용…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>설정 › 소스에서 Mac의 사용 내역을 읽을 수 있게 하면 패턴이 바로 나타나요.</translation>
     </message>
@@ -420,6 +424,10 @@
       <translation>주소 복사</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>진단 ID 복사</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>저장하지 못했어요: %@</translation>
     </message>
@@ -442,6 +450,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>%2$@년의 %1$d번째 날</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>날짜</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -594,6 +606,10 @@
     <message>
       <source>Hide</source>
       <translation>숨기기</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>웹사이트 숨기기</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1264,6 +1280,10 @@
       <translation>표시</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>%@ 다시 표시</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>모두 보기</translation>
     </message>
@@ -1350,6 +1370,10 @@
     <message>
       <source>Stop</source>
       <translation>해제</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>%@ 시간만 기록 해제</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1526,6 +1550,10 @@
     <message>
       <source>Type</source>
       <translation>유형</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>유형, %@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

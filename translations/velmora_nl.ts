@@ -249,6 +249,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>%@ toestaan…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>Laat Velmora bij Instellingen › Bronnen de gebruiksgeschiedenis van je Mac lezen, dan verschijnen er meteen patronen.</translation>
     </message>
@@ -441,6 +445,10 @@
       <translation>Adres kopiëren</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>Diagnose-ID kopiëren</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>Opslaan mislukt: %@</translation>
     </message>
@@ -463,6 +471,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>Dag %1$d van %2$@</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>Dagen</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -615,6 +627,10 @@
     <message>
       <source>Hide</source>
       <translation>Verbergen</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>Website verbergen</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1285,6 +1301,10 @@
       <translation>Tonen</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>%@ weer tonen</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>Alles tonen</translation>
     </message>
@@ -1371,6 +1391,10 @@
     <message>
       <source>Stop</source>
       <translation>Stoppen</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>Alleen tijd voor %@ stoppen</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1547,6 +1571,10 @@
     <message>
       <source>Type</source>
       <translation>Type</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>Type, %@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

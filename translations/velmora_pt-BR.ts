@@ -249,6 +249,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>Permitir %@…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>Deixe o Velmora ler o histórico de uso do seu Mac em Ajustes › Fontes, e os padrões aparecem na hora.</translation>
     </message>
@@ -441,6 +445,10 @@
       <translation>Copiar o endereço</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>Copiar o ID de diagnóstico</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>Não foi possível salvar: %@</translation>
     </message>
@@ -463,6 +471,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>Dia %1$d de %2$@</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>Dias</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -615,6 +627,10 @@
     <message>
       <source>Hide</source>
       <translation>Ocultar</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>Ocultar um site</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1285,6 +1301,10 @@
       <translation>Mostrar</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>Mostrar %@ de novo</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>Mostrar tudo</translation>
     </message>
@@ -1371,6 +1391,10 @@
     <message>
       <source>Stop</source>
       <translation>Parar</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>Parar de guardar só o tempo de %@</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1547,6 +1571,10 @@
     <message>
       <source>Type</source>
       <translation>Tipo</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>Tipo, %@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

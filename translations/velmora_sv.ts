@@ -246,6 +246,10 @@
       <translation>Alipay</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>Tillåt %@…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>Låt Velmora läsa användningshistoriken från din Mac under Inställningar › Källor, så visas mönster direkt.</translation>
     </message>
@@ -438,6 +442,10 @@
       <translation>Kopiera adressen</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>Kopiera diagnostik-id:t</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>Kunde inte spara: %@</translation>
     </message>
@@ -460,6 +468,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>Dag %1$d år %2$@</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>Dagar</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -612,6 +624,10 @@
     <message>
       <source>Hide</source>
       <translation>Dölj</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>Dölj en webbplats</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1282,6 +1298,10 @@
       <translation>Visa</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>Visa %@ igen</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>Visa allt</translation>
     </message>
@@ -1368,6 +1388,10 @@
     <message>
       <source>Stop</source>
       <translation>Sluta</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>Sluta spara bara tid för %@</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1544,6 +1568,10 @@
     <message>
       <source>Type</source>
       <translation>Typ</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>Typ, %@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

@@ -228,6 +228,10 @@
       <translation>支付宝</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>允许 %@…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>在“设置 › 来源”中允许 Velmora 读取来自 Mac 的使用历史，规律就会马上出现。</translation>
     </message>
@@ -420,6 +424,10 @@
       <translation>复制网址</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>复制诊断 ID</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>无法保存：%@</translation>
     </message>
@@ -442,6 +450,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>%2$@ 年的第 %1$d 天</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>日期</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -594,6 +606,10 @@
     <message>
       <source>Hide</source>
       <translation>隐藏</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>隐藏网站</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1264,6 +1280,10 @@
       <translation>显示</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>重新显示 %@</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>显示全部</translation>
     </message>
@@ -1350,6 +1370,10 @@
     <message>
       <source>Stop</source>
       <translation>停止</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>不再只记录 %@ 的时间</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1526,6 +1550,10 @@
     <message>
       <source>Type</source>
       <translation>类型</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>类型，%@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

@@ -228,6 +228,10 @@
       <translation>支付寶</translation>
     </message>
     <message>
+      <source>Allow %@…</source>
+      <translation>允許 %@…</translation>
+    </message>
+    <message>
       <source>Allow Full Disk Access in Settings › Sources so Velmora can read your last four weeks, and patterns appear right away.</source>
       <translation>在「設定 › 來源」中允許 Velmora 讀取來自 Mac 的使用記錄，規律就會馬上出現。</translation>
     </message>
@@ -420,6 +424,10 @@
       <translation>複製網址</translation>
     </message>
     <message>
+      <source>Copy the diagnostic ID</source>
+      <translation>複製診斷 ID</translation>
+    </message>
+    <message>
       <source>Couldn't save: %@</source>
       <translation>無法儲存：%@</translation>
     </message>
@@ -442,6 +450,10 @@
     <message>
       <source>Day %1$d of %2$@</source>
       <translation>%2$@ 年的第 %1$d 天</translation>
+    </message>
+    <message>
+      <source>Days</source>
+      <translation>日期</translation>
     </message>
     <message>
       <source>Days recorded</source>
@@ -594,6 +606,10 @@
     <message>
       <source>Hide</source>
       <translation>隱藏</translation>
+    </message>
+    <message>
+      <source>Hide a website</source>
+      <translation>隱藏網站</translation>
     </message>
     <message>
       <source>Hide an App…</source>
@@ -1264,6 +1280,10 @@
       <translation>顯示</translation>
     </message>
     <message>
+      <source>Show %@ again</source>
+      <translation>重新顯示 %@</translation>
+    </message>
+    <message>
       <source>Show All</source>
       <translation>顯示全部</translation>
     </message>
@@ -1350,6 +1370,10 @@
     <message>
       <source>Stop</source>
       <translation>停止</translation>
+    </message>
+    <message>
+      <source>Stop naming %@</source>
+      <translation>不再只記錄 %@ 的時間</translation>
     </message>
     <message>
       <source>Stretches</source>
@@ -1526,6 +1550,10 @@
     <message>
       <source>Type</source>
       <translation>類型</translation>
+    </message>
+    <message>
+      <source>Type, %@</source>
+      <translation>類型，%@</translation>
     </message>
     <message>
       <source>Unbroken at the Mac</source>

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double cornerRadius = 10;
+// Between a card's content and its focus ring.
+constexpr double ringGap = 6;
 
 View thumbnail(SkinThumb thumb, double width, bool selected) {
     const auto draw = [thumb = std::move(thumb)](QPainter& painter, const QRectF& frame) {
@@ -43,7 +45,7 @@ View SkinPicker::card(Skin skin) const {
     const bool selected = skin == m_skins.shown();
     const SkinThumb thumb{.skin = skin, .set = m_skins.figure() ? *m_skins.figure() : FigureSet::sample()};
     const View label = Column{{.spacing = 8},
-                              thumbnail(thumb, m_cardWidth, selected),
+                              thumbnail(thumb, m_cardWidth - 2 * ringGap, selected),
                               Row{{.spacing = 5},
                                   Text(skin.name(), {.size = 13, .weight = QFont::DemiBold}),
                                   Spacer{4},
@@ -56,6 +58,11 @@ View SkinPicker::card(Skin skin) const {
         if (picked)
             picked();
     };
-    return PlainButton(label.width(m_cardWidth, Qt::AlignLeft), pick,
-                       {.name = skin.name(), .selected = selected, .role = ButtonRole::radio});
+    // The ring keeps clear of the picture and the caption, which would otherwise reach out to the card's edges.
+    return PlainButton(label.padding(ringGap).width(m_cardWidth, Qt::AlignLeft), pick,
+                       {.name = skin.name(),
+                        .description = skin.tagline(),
+                        .selected = selected,
+                        .cornerRadius = cornerRadius + ringGap,
+                        .role = ButtonRole::radio});
 }

@@ -3,7 +3,7 @@
 import time
 
 from harness import Scenario, StatusNotifierHost, wait_for
-from harness.reader import Keyboard, Reader
+from harness.reader import Keyboard, Node, Reader, contrast
 
 DAY = 24 * 3600
 
@@ -58,14 +58,16 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.press("space")
         self.stop("Escape", "push button", "Look")
         self.press("Return")
-        wait_for(lambda: reader.application().find("radio button"), "the looks as radio buttons")
+        # The focus is on the look that is chosen, with its ring, as it was opened from the keyboard.
+        look = self.stop("", "radio button")
+        self.assertIn("checked", look.states)
         self.stop("Escape", "push button", "Look", ring=False)
 
         # The list: rows are followed as they are picked, and the Menu key opens the picked row's menu.
         self.stop("Tab Tab Tab Tab", "page tab", "Apps")
         self.press("space")
         wait_for(lambda: "selected" in reader.frame("Velmora — ").find("page tab", "Apps")[0].states, "the tab")
-        self.tab_to("list", "Apps")
+        self.tab_to("panel", "Apps")
         row = self.stop("Down", "list item", "Code", ring=False)
         self.assertIn("selected", row.states)
         self.assertEqual(reader.selections[-1].name, row.name)
@@ -80,13 +82,107 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         # The inspector's page rows offer their commands to the keyboard.
         self.tab_to("page tab", "Websites", key="shift+Tab")
         self.press("space")
-        self.tab_to("list", "Websites")
+        self.tab_to("panel", "Websites")
         self.stop("Down", "list item", "example.org", ring=False)
         self.tab_to("push button", "Notes")
         self.assertTrue(self.reader.sees_ring(self.reader.focus_events[-1], "page row"))
         self.press("space")
         self.assertEqual(self.menu_items(), ["Open Page", "Copy Address"])
         self.press("Escape")
+
+
+class ScreenReaderChoices(Keyboard, Scenario):
+    def setUp(self):
+        super().setUp()
+        self.reader = Reader(self.session)
+        self.velmora.start()
+        # Yesterday, where the window lands.
+        start = time.time() - DAY
+        self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                           "'com.microsoft.VSCode')", start, start + 3600)
+        self.velmora.launch(at_login=False)
+        self.screen.activate("Velmora")
+
+    def test_choices_are_heard_and_the_focus_stays_beside_a_control_that_goes_grey(self):
+        reader = self.reader
+        reader.frame("Velmora — ")
+        reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
+
+        # Next brings the window to today, where Next and Today go grey: the focus stays beside them, with its ring.
+        self.tab_to("push button", "Next")
+        self.press("space")
+        self.stop("", "push button", "Previous")
+        self.assertFalse(any(node.role == "text" for node in reader.focus_events))
+        # Today does the same, and the focus stays beside it too, rather than on a tab below it that is nearer.
+        self.press("space")
+        self.tab_to("push button", "Today")
+        self.press("space")
+        self.stop("", "push button", "Previous")
+        self.press("space")
+
+        # A lens tab that is picked says so itself, as it is picked.
+        self.tab_to("page tab", "Apps")
+        self.press("space")
+        reader.hears(lambda: any(node.role == "page tab" and node.name == "Apps" for node in reader.selections),
+                     "Apps heard as selected")
+
+        # A section's filter is a button that stays pressed, and pressing it is heard both ways.
+        self.tab_to("panel", "Apps")
+        section = self.stop("Tab", "push button", "Work tools", ring=False)
+        self.assertNotIn("checked", section.states)
+        self.press("space")
+        reader.hears(lambda: (section.name, True) in [(node.name, on) for node, on in reader.checks], "the filter on")
+        self.assertTrue({"checked", "pressed"} <= Node(section.accessible).states, Node(section.accessible).states)
+        self.press("space")
+        reader.hears(lambda: (section.name, False) in [(node.name, on) for node, on in reader.checks],
+                     "the filter off")
+
+
+class ScreenReaderLists(Keyboard, Scenario):
+    def setUp(self):
+        super().setUp()
+        self.reader = Reader(self.session)
+        self.velmora.start()
+        # Sixty days back, many more than the sidebar builds at once.
+        now = time.time()
+        for days in range(1, 61):
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                               "'com.microsoft.VSCode')", now - days * DAY, now - days * DAY + 3600)
+        self.velmora.launch(at_login=False)
+        self.screen.activate("Velmora")
+
+    def assert_is_counted_among(self, row, name):
+        """The row is one of the items of a list of this name, at its own place, so that a reader says "3 of 60"."""
+        parent = Node(row.accessible.get_parent())
+        self.assertEqual((parent.role, parent.name), ("list", name))
+        items = parent.children()
+        self.assertEqual(items[row.accessible.get_index_in_parent()].name, row.name)
+        return items
+
+    def test_every_row_is_an_item_of_its_named_list(self):
+        reader = self.reader
+        reader.frame("Velmora — ")
+        landing = reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
+        days = self.assert_is_counted_among(landing, "Days")
+        # Every day is there, also those that are out of reach and not built, each with its own date.
+        self.assertEqual({node.role for node in days}, {"list item"})
+        dated = [node.name for node in days if node.name[:1].isalpha() and "," in node.name]
+        self.assertGreaterEqual(len(dated), 60)
+        self.assertEqual(len(set(dated)), len(dated))
+        self.assertTrue(any("showing" not in node.states for node in days))
+        earlier = self.stop("Down", "list item", ring=False)
+        self.assertEqual(earlier.accessible.get_index_in_parent(), landing.accessible.get_index_in_parent() + 1)
+        # What holds the lists is none itself, or a reader would call it a list of one item.
+        patterns = self.stop("Tab", "list item", "Patterns", ring=False)
+        self.assertNotIn("list", [node.role for node in patterns.ancestors()])
+
+        # The rows of the Apps list are its own items too.
+        self.tab_to("page tab", "Apps", most=15)
+        self.press("space")
+        self.tab_to("panel", "Apps")
+        row = self.stop("Down", "list item", "Code", ring=False)
+        rows = self.assert_is_counted_among(row, "Apps")
+        self.assertEqual([node.name.split(",")[0] for node in rows if node.role == "list item"], ["Code"])
 
 
 class ScreenReaderFirstRun(Keyboard, Scenario):
@@ -127,10 +223,27 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.assertEqual([tab.name for tab in tabs], ["General", "Look", "Tracking", "Sources", "Privacy"])
         self.assertEqual([tab.name for tab in tabs if "selected" in tab.states], ["Look"])
         self.tab_to("radio button", "Mountain")
-        self.stop("Tab", "radio button")
+        other = self.stop("Tab", "radio button")
+        self.assertTrue(other.accessible.get_description().startswith("Time by"))
         self.press("space")
         wait_for(lambda: [look.name for look in reader.frame("Velmora Settings").find("radio button")
-                          if "checked" in look.states] != ["Mountain"], "another look")
+                          if "checked" in look.states] == [other.name], "another look")
+        # Both looks say so: the one chosen and the one left.
+        reader.hears(lambda: {(node.name, on) for node, on in reader.checks} >= {(other.name, True), ("Mountain", False)},
+                     "the change of look heard")
+
+        # A switch that is on is its accent's colour, and its ring is not.
+        self.tab_to("page tab", "General", key="shift+Tab")
+        self.press("space")
+        switch = self.tab_to("check box", "Open Velmora when you log in")
+        self.assertIn("checked", switch.states)
+        # A switch's subtitle and a look's tagline are what a reader says of them after their names.
+        updates = reader.frame("Velmora Settings").find("check box", "Keep Velmora up to date")[0]
+        self.assertTrue(updates.accessible.get_description().startswith("New versions download"))
+        self.assertTrue(reader.sees_ring(switch, "switch"))
+        x, y, width, height = switch.box
+        ring, track = reader.last_shot[x + width // 2, y + 1], reader.last_shot[x + 8, y + height // 2]
+        self.assertGreater(contrast(ring, track), 60, (ring, track))
 
         # The delete alert starts on Cancel, with its ring, and Return answers with it.
         self.tab_to("page tab", "Privacy", key="shift+Tab")
@@ -142,3 +255,45 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.press("Return")
         wait_for(lambda: all(node.role != "dialog" for node in reader.application().children()), "the alert to go")
         self.assertTrue(self.velmora.spans() or self.velmora.database.exists())
+
+
+class ScreenReaderSmallWindows(Keyboard, Scenario):
+    def test_about_is_named_rows_that_go_leave_the_focus_on_the_next_and_the_keys_work_in_both(self):
+        self.reader = reader = Reader(self.session)
+        self.velmora.configure(settingsTab="tracking")
+        self.tray = StatusNotifierHost(self.session)
+        self.velmora.start()
+        self.velmora.query("INSERT OR REPLACE INTO meta (k, v) VALUES ('hidden_sites', ?)",
+                           "first.example\nsecond.example\nthird.example")
+
+        # The window keeps its empty title, but a reader names it; the application's shortcuts work in it too.
+        self.tray.choose("About Velmora")
+        reader.hears(lambda: "active" in reader.frame("About Velmora").states, "About in front")
+        self.press("ctrl+comma")
+
+        # Showing a hidden site again takes away its row; the focus goes on to the next site's Show, not to the tabs.
+        reader.frame("Velmora Settings")
+        self.screen.activate("Velmora Settings")
+        self.tab_to("push button", "Show", most=40)
+        second = self.tab_to("push button", "Show")
+        # Each is named by what it does, as is the field beside them.
+        self.assertEqual(second.name, "Show second.example again")
+        self.assertTrue(reader.frame("Velmora Settings").find("text", "Hide a website"))
+        self.press("space")
+        wait_for(lambda: "second.example" not in self.velmora.query("SELECT v FROM meta WHERE k = 'hidden_sites'")[0]["v"],
+                 "the site shown again")
+        after = self.stop("", "push button", "Show")
+        self.assertEqual(after.box[:2], second.box[:2])
+        self.assertNotIn("page tab", [node.role for node in reader.focus_events[-3:]])
+
+        # Escape closes Settings and About, and Ctrl+Q in either ends the program.
+        self.press("Escape")
+        reader.hears(lambda: "visible" not in reader.frame("Velmora Settings").states, "Settings to close")
+        self.tray.choose("About Velmora")
+        reader.hears(lambda: "active" in reader.frame("About Velmora").states, "About in front")
+        self.press("Escape")
+        reader.hears(lambda: "visible" not in reader.frame("About Velmora").states, "About to close")
+        self.tray.choose("Settings…")
+        reader.hears(lambda: "active" in reader.frame("Velmora Settings").states, "Settings in front")
+        self.press("ctrl+q")
+        self.assertEqual(self.velmora.process.wait(30), 0)

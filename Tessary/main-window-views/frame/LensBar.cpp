@@ -50,11 +50,15 @@ View periodMenu(TodayModel& model, const Ink& ink) {
 LensBar::LensBar(TodayModel& model, const Ink& ink)
     : View(PageWidth::centred(
                Row{{.spacing = 26},
+                   // The tabs' list reaches past them as far as they reach past their text, or it would cut the
+                   // first one's ring off.
                    Group(GroupRole::pageTabList, Row{{.spacing = 26},
                                                      lensButton(model, ink, Lens::overview, L("Overview")),
                                                      lensButton(model, ink, Lens::apps, L("Apps")),
                                                      lensButton(model, ink, Lens::websites, L("Websites")),
-                                                     lensButton(model, ink, Lens::devices, model.deviceLabel())}),
+                                                     lensButton(model, ink, Lens::devices, model.deviceLabel())}
+                                                     .padding(reach, 0))
+                       .padding(-reach, 0),
                    Spacer{12},
                    model.place().onListTab() ? periodMenu(model, ink) : View()})
                .height(40)) {}

@@ -110,7 +110,7 @@ View Sidebar::list() const {
                         }});
         ++index;
     }
-    return LazyColumn(std::move(rows), 2);
+    return LazyColumn(std::move(rows), 2, L("Days"));
 }
 
 View Sidebar::ground() const {

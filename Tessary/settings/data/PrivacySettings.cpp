@@ -35,6 +35,6 @@ View PrivacySettings::diagnostics() const {
     const auto copy = [this, id] { QGuiApplication::clipboard()->setText(u"ID %1 · v%2"_s.arg(id, m_info.version())); };
     const auto openPolicy = [this] { QDesktopServices::openUrl(m_info.privacy); };
     return FormSection{{},
-                       FormRow(L("Diagnostic ID"), LinkButton(id, copy, 13, true)),
+                       FormRow(L("Diagnostic ID"), LinkButton(id, copy, 13, true, L("Copy the diagnostic ID"))),
                        m_info.privacy.isEmpty() ? View() : LinkButton(L("Privacy Policy"), openPolicy)};
 }

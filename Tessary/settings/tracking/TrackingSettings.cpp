@@ -5,11 +5,13 @@
 #include "Tessary/settings/PollWhileShown.h"
 #include "Tessary/widgets/Kit.h"
 #include "Tessary/widgets/controls/Menus.h"
+#include "Tessary/widgets/panels/Alert.h"
 #include "Tessary/widgets/panels/NotSavedAlert.h"
 #include "core/records/base/Clock.h"
 #include "core/records/text/L.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace {
 
@@ -32,7 +34,8 @@ View pausing(TrackingModel& model) {
 
 View websites(TrackingModel& model) {
     const auto row = [&](const BrowserConsent::Entry& browser) {
-        const View ask = Button(L("Allow…"), [&model, id = browser.id] { model.allow(id); });
+        const View ask =
+            Button(L("Allow…"), [&model, id = browser.id] { model.allow(id); }, {.name = L("Allow %@…", browser.name)});
         return Column{{.spacing = 8},
                       FormRow(browser.name, browser.allowed == true ? OnMark() : ask),
                       Notice(model.notice(browser.id))}
@@ -66,7 +69,8 @@ QString titleOf(Sensitive::Kind kind) {
 
 View timeOnly(TrackingModel& model) {
     const auto named = [&](const TrackingModel::NamedSite& site) {
-        return FormRow(site.label, Button(L("Stop"), [&model, hash = site.hash] { model.stopNaming(hash); }))
+        return FormRow(site.label, Button(L("Stop"), [&model, hash = site.hash] { model.stopNaming(hash); },
+                                          {.name = L("Stop naming %@", site.label)}))
             .id(u"named "_s + site.hash);
     };
     const auto kind = [&](Sensitive::Kind which) {
@@ -90,14 +94,19 @@ View timeOnly(TrackingModel& model) {
 
 View hiddenApps(TrackingModel& model) {
     const auto row = [&](const QString& id) {
-        return FormRow(model.appName(id), Button(L("Show"), [&model, id] { model.showApp(id); })).id(u"app "_s + id);
+        const QString name = model.appName(id);
+        return FormRow(name, Button(L("Show"), [&model, id] { model.showApp(id); }, {.name = L("Show %@ again", name)}))
+            .id(u"app "_s + id);
     };
     const auto offer = [&](QMenu& menu) {
         const std::vector<AppIdentity> apps = model.runningApps();
         for (const AppIdentity& app : apps)
             addMenuItem(menu, app.name, [&model, id = app.bundleID] { model.hideApp(id); });
+        // A menu of one grey item tells a screen reader nothing; an empty one is not shown, so this says it.
         if (apps.empty())
-            addMenuItem(menu, L("No other apps are open"), [] {})->setEnabled(false);
+            QMetaObject::invokeMethod(
+                qApp, [] { Alert{.message = L("No other apps are open"), .buttons = {L("OK")}}.run(); },
+                Qt::QueuedConnection);
     };
     return FormSection{{.header = L("Hidden Apps"),
                         .footer = L("Time in a hidden app still counts as screen time, as \"Hidden\", with no app "
@@ -108,7 +117,9 @@ View hiddenApps(TrackingModel& model) {
 
 View hiddenSites(TrackingModel& model) {
     const auto row = [&](const QString& site) {
-        return FormRow(site, Button(L("Show"), [&model, site] { model.removeSite(site); })).id(u"site "_s + site);
+        return FormRow(site, Button(L("Show"), [&model, site] { model.removeSite(site); },
+                                    {.name = L("Show %@ again", site)}))
+            .id(u"site "_s + site);
     };
     const Action add = [&] { model.addSite(); };
     return FormSection{
@@ -117,7 +128,7 @@ View hiddenSites(TrackingModel& model) {
         ForEach(model.rules().hiddenSites, row),
         Row{{.spacing = 8},
             TextField(model.newSite, [&](const QString& text) { model.newSite = text; },
-                      {.placeholder = u"example.com"_s, .submit = add}),
+                      {.placeholder = u"example.com"_s, .name = L("Hide a website"), .submit = add}),
             Button(L("Hide"), add).disabled(!TrackingRules::normalizeSite(model.newSite))}};
 }
 

@@ -17,6 +17,8 @@ Panel::Panel(QWidget* content, const QString& title)
     new QShortcut(Qt::CTRL | Qt::Key_W, this, this, &QWidget::close);
 }
 
+void Panel::closeOnEscape() { new QShortcut(Qt::Key_Escape, this, this, &QWidget::close); }
+
 void Panel::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit closed();

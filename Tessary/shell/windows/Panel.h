@@ -10,6 +10,9 @@ public:
     // Adopts the content.
     Panel(QWidget* content, const QString& title);
 
+    // For a window that asks nothing of the person: Escape closes it too.
+    void closeOnEscape();
+
 signals:
     void closed();
 

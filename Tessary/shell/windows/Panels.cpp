@@ -29,12 +29,14 @@ void Panels::showAbout(const TessaryInfo& info) {
                          &ViewHost::refresh);
         return view;
     };
-    show(m_about, makeView, {});
+    show(m_about, makeView, {}, Escape::closes);
+    // The window keeps its empty title; a screen reader still has to say which window this is.
+    m_about->setAccessibleName(L("About Velmora"));
     Telemetry::shared().track(TelemetryEvent::aboutOpen());
 }
 
 void Panels::showSettings(const MakeView& makeView) {
-    show(m_settingsWindow, makeView, L("Velmora Settings"));
+    show(m_settingsWindow, makeView, L("Velmora Settings"), Escape::closes);
     Telemetry::shared().track(TelemetryEvent::settingsOpen());
 }
 
@@ -49,15 +51,21 @@ void Panels::showOnboarding(const MakeFlow& makeFlow, Action finish) {
         if (m_onboarding)
             m_onboarding->close();
     };
-    show(m_onboarding, [&] { return makeFlow(end); }, L("Welcome to Velmora"));
+    // Escape would end the first run by accident.
+    show(m_onboarding, [&] { return makeFlow(end); }, L("Welcome to Velmora"), Escape::staysOpen);
     QObject::connect(
         m_onboarding.get(), &Panel::closed, m_onboarding.get(),
         [this, finish = std::move(finish)] { onboardingClosed(finish); }, Qt::SingleShotConnection);
 }
 
-void Panels::show(std::unique_ptr<Panel>& slot, const MakeView& makeView, const QString& title) {
-    if (!slot)
+void Panels::show(std::unique_ptr<Panel>& slot, const MakeView& makeView, const QString& title, Escape escape) {
+    if (!slot) {
         slot = std::make_unique<Panel>(makeView(), title);
+        if (escape == Escape::closes)
+            slot->closeOnEscape();
+        if (m_windowMade)
+            m_windowMade(*slot);
+    }
     Windows::bringToFront(*slot);
 }
 

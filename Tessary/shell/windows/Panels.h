@@ -17,6 +17,9 @@ public:
     explicit Panels(QSettings& settings);
     ~Panels();
 
+    // Hands each window made from now on what every window of ours has, such as the application's shortcuts.
+    void onEveryWindow(std::function<void(QWidget&)> made) { m_windowMade = std::move(made); }
+
     void showAbout(const TessaryInfo& info);
     void showSettings(const MakeView& makeView);
 
@@ -26,7 +29,8 @@ public:
     void showOnboarding(const MakeFlow& makeFlow, Action finish);
 
 private:
-    static void show(std::unique_ptr<Panel>& slot, const MakeView& makeView, const QString& title);
+    enum class Escape { closes, staysOpen };
+    void show(std::unique_ptr<Panel>& slot, const MakeView& makeView, const QString& title, Escape escape);
     void onboardingClosed(const Action& finish);
 
     QSettings& m_settings;
@@ -34,4 +38,5 @@ private:
     std::unique_ptr<Panel> m_settingsWindow;
     std::unique_ptr<Panel> m_onboarding;
     bool m_flowCompleted = false;
+    std::function<void(QWidget&)> m_windowMade;
 };

@@ -36,7 +36,7 @@ View standardButton(const QString& title, Action action, const ButtonOptions& op
     const Text label(
         title, {.size = metrics.textSize, .weight = options.isDefault ? QFont::Medium : QFont::Normal, .color = color});
     return PlainButton([=](ButtonState state) { return Button::bezel(label, state, options); }, std::move(action),
-                       {.isDefault = options.isDefault, .cornerRadius = metrics.radius});
+                       {.name = options.name, .isDefault = options.isDefault, .cornerRadius = metrics.radius});
 }
 
 } // namespace
@@ -60,7 +60,7 @@ View Button::bezel(const View& label, ButtonState state, const ButtonOptions& op
         .background(Fill(options.isDefault ? Color::accent : Color::control, metrics.radius));
 }
 
-LinkButton::LinkButton(const QString& title, Action action, double size, bool monospaced)
+LinkButton::LinkButton(const QString& title, Action action, double size, bool monospaced, const QString& name)
     : View(PlainButton(
                [=](ButtonState state) {
                    const Color color = Color(Color::link).opacity(state.pressed ? 0.6 : 1);
@@ -68,6 +68,11 @@ LinkButton::LinkButton(const QString& title, Action action, double size, bool mo
                        .overlay(state.hovered ? Hairline(color) : View(), Qt::AlignBottom)
                        .padding(3, 2);
                },
-               std::move(action), {.cornerRadius = 4, .cursor = Qt::PointingHandCursor})
+               // A link named by what it does still lets its title be heard.
+               std::move(action),
+               {.name = name,
+                .description = name.isEmpty() ? QString() : title,
+                .cornerRadius = 4,
+                .cursor = Qt::PointingHandCursor})
                .padding(-3, -2)) // The focus ring needs room that the layout should not see.
 {}

@@ -3,12 +3,13 @@
 #include "Tessary/widgets/view/View.h"
 
 // What a screen reader calls a button. Entries of a list that the host's arrow keys drive are list items; the one
-// that is selected is told to have the focus while the host has it.
-enum class ButtonRole { button, listItem, pageTab, radio };
+// that is selected is told to have the focus while the host has it. A toggle stays pressed while it is selected.
+enum class ButtonRole { button, listItem, pageTab, radio, toggle };
 
 struct PlainButtonOptions {
     QString name;                 // for screen readers; the texts of the content when empty
     QString help;                 // plain-text tooltip
+    QString description;          // for screen readers, beyond the name; the tooltip when empty
     std::optional<bool> selected; // set on entries of which one is the current one
     bool focusable = true;        // false in lists that the host's arrow keys drive
     bool isDefault = false;       // Return presses it from anywhere in its window
@@ -41,6 +42,7 @@ struct ButtonOptions {
     bool isDefault = false; // filled with the accent, and pressed by Return
     bool destructive = false;
     bool fillsWidth = false;
+    QString name; // for screen readers, where the title needs its context; the title when empty
 };
 
 // The standard push button.
@@ -53,5 +55,7 @@ struct Button : View {
 
 // A button that looks like a link.
 struct LinkButton : View {
-    LinkButton(const QString& title, Action action, double size = 13, bool monospaced = false);
+    // `name` is for screen readers, where the title does not say what the link does; they then read the title after it.
+    LinkButton(const QString& title, Action action, double size = 13, bool monospaced = false,
+               const QString& name = {});
 };

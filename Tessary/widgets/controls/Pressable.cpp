@@ -28,6 +28,7 @@ Pressable::Pressable(QWidget* parent) : QAbstractButton(parent), m_stage(*this) 
 }
 
 void Pressable::configure(PlainButton::Content content, Action action, const PlainButtonOptions& options) {
+    const std::optional<bool> wasSelected = std::exchange(m_options.selected, options.selected);
     m_content = std::move(content);
     m_action = std::move(action);
     m_options = options;
@@ -36,10 +37,11 @@ void Pressable::configure(PlainButton::Content content, Action action, const Pla
     setFocusPolicy(options.focusable ? Qt::TabFocus : Qt::NoFocus);
     if (cursor().shape() != options.cursor)
         setCursor(options.cursor);
-    if (const QString tip = Appearance::plainToolTip(options.help); tip != toolTip()) {
+    if (const QString tip = Appearance::plainToolTip(options.help); tip != toolTip())
         setToolTip(tip);
-        setAccessibleDescription(options.help);
-    }
+    if (const QString about = options.description.isEmpty() ? options.help : options.description;
+        about != accessibleDescription())
+        setAccessibleDescription(about);
     if (const QString name = options.name.isEmpty() ? spokenContent() : options.name; name != accessibleName())
         setAccessibleName(name);
 
@@ -53,6 +55,9 @@ void Pressable::configure(PlainButton::Content content, Action action, const Pla
         m_returnKey->setEnabled(options.isDefault);
     if (options.role == ButtonRole::listItem)
         Accessibility::entryChanged(*this);
+    // A screen reader hears of a choice only when it is told; it does not ask again by itself.
+    if (wasSelected.has_value() && options.selected.value_or(false) != wasSelected.value_or(false))
+        Accessibility::choiceChanged(*this);
 }
 
 void Pressable::activate() {

@@ -13,7 +13,9 @@
 namespace {
 
 constexpr QSizeF trackSize(36, 20);
-constexpr double ringRoom = 3;
+// The ring's width and a gap of as much again, so that the ring never runs into the track.
+constexpr double ringWidth = 2;
+constexpr double ringRoom = 2 * ringWidth;
 
 class SwitchButton : public QAbstractButton {
 public:
@@ -26,10 +28,12 @@ public:
         connect(this, &QAbstractButton::toggled, this, &SwitchButton::slide);
     }
 
-    void configure(const QString& name, bool on, SetFlag set) {
+    void configure(const QString& name, const QString& description, bool on, SetFlag set) {
         m_set = std::move(set);
         if (name != accessibleName())
             setAccessibleName(name);
+        if (description != accessibleDescription())
+            setAccessibleDescription(description);
         const QScopedValueRollback showing(m_showing, true);
         setChecked(on);
     }
@@ -55,8 +59,12 @@ protected:
         fillRounded(painter, track, radius, Color(Color::accent).opacity(position).in(scheme));
         painter.fillPath(circlePath(knob + QPointF(0, 0.6), radius - 1.6), QColor(0, 0, 0, 36));
         painter.fillPath(circlePath(knob, radius - 2), Qt::white);
-        if (hasFocus() && m_focusVisible)
-            strokeRounded(painter, rect(), height() / 2.0, scheme.accent, 2);
+        // A switch that is on is the accent's own colour, so its ring takes the ink's.
+        if (hasFocus() && m_focusVisible) {
+            painter.setOpacity(1);
+            const Color ring = isChecked() ? Color::primary : Color::accent;
+            strokeRounded(painter, rect(), height() / 2.0, ring.in(scheme), ringWidth);
+        }
     }
 
 private:
@@ -79,9 +87,9 @@ private:
 
 } // namespace
 
-Toggle::Toggle(const QString& name, bool on, SetFlag set)
+Toggle::Toggle(const QString& name, bool on, SetFlag set, const QString& description)
     : View(Leaf(Extent::exactly(trackSize.width()), trackSize.height(),
                 [=, set = std::move(set)](Stage& stage, const QRectF& rect) {
                     stage.widget<SwitchButton>(rect.adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom))
-                        .configure(name, on, set);
+                        .configure(name, description, on, set);
                 })) {}

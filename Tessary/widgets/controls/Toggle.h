@@ -4,7 +4,7 @@
 
 using SetFlag = std::function<void(bool)>;
 
-// An on-off switch alone; `FormToggle` is one with its label. `name` is for screen readers.
+// An on-off switch alone; `FormToggle` is one with its label. `name` and `description` are for screen readers.
 struct Toggle : View {
-    Toggle(const QString& name, bool on, SetFlag set);
+    Toggle(const QString& name, bool on, SetFlag set, const QString& description = {});
 };

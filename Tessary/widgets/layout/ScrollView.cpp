@@ -7,6 +7,7 @@ namespace {
 struct LazyRows {
     std::vector<LazyRow> rows;
     double spacing;
+    QString name;
 
     double height() const {
         double sum = rows.empty() ? 0 : -spacing;
@@ -36,9 +37,15 @@ struct LazyRows {
 View lazyColumnOf(const std::shared_ptr<const LazyRows>& rows) {
     return Leaf({.max = unlimited}, rows->height(), [rows](Stage& stage, const QRectF& rect) {
         const QRectF visible = stage.claimVisibleArea();
+        // A screen reader learns of every row, as a list view tells of each of its items.
+        const std::size_t list = stage.beginList(rect, rows->name, [rows](std::size_t index) {
+            return index < rows->rows.size() ? rows->rows[index].make() : View();
+        });
         rows->forEach(rect, [&](const LazyRow& row, const QRectF& frame) {
+            const std::size_t first = stage.elements().size();
             if (frame.intersects(visible))
                 row.make().id(row.id).place(stage, frame);
+            stage.addListRow(list, frame, first);
         });
         stage.addAnchorFinder([rows, rect](const QString& id) { return rows->frameOf(id, rect); });
     });
@@ -51,5 +58,5 @@ ScrollView::ScrollView(const ScrollOptions& options, const View& content)
           {.ideal = content.extent().ideal, .max = unlimited, .fillsHeight = true}, 0,
           [=](Stage& stage, const QRectF& rect) { stage.widget<ScrollArea>(rect).setContent(content, options); })) {}
 
-LazyColumn::LazyColumn(std::vector<LazyRow> rows, double spacing)
-    : View(lazyColumnOf(std::make_shared<LazyRows>(LazyRows{std::move(rows), spacing}))) {}
+LazyColumn::LazyColumn(std::vector<LazyRow> rows, double spacing, const QString& name)
+    : View(lazyColumnOf(std::make_shared<LazyRows>(LazyRows{std::move(rows), spacing, name}))) {}

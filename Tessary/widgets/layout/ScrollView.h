@@ -19,7 +19,8 @@ struct LazyRow {
     std::function<View()> make;
 };
 
-// A column of any length, in a scroll view, that builds only the rows near the visible part.
+// A column of any length, in a scroll view, that builds only the rows near the visible part. Screen readers hear it
+// as a list of this name, with every row as one of its items.
 struct LazyColumn : View {
-    explicit LazyColumn(std::vector<LazyRow> rows, double spacing = 0);
+    explicit LazyColumn(std::vector<LazyRow> rows, double spacing = 0, const QString& name = {});
 };

@@ -36,4 +36,4 @@ FormRow::FormRow(const QString& label, const View& control, const QString& note)
                control.fixed()}) {}
 
 FormToggle::FormToggle(const QString& label, bool on, SetFlag set, const QString& note)
-    : View(FormRow(label, Toggle(label, on, std::move(set)), note)) {}
+    : View(FormRow(label, Toggle(label, on, std::move(set), note), note)) {}

@@ -1,6 +1,7 @@
 #include "Tessary/widgets/panels/Popover.h"
 
 #include "Tessary/widgets/content/Shapes.h"
+#include "Tessary/widgets/controls/Pressable.h"
 #include "core/looks/surface/Paths.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,27 @@ constexpr int arrowHeight = 9;
 constexpr int edgeMargin = 10;
 constexpr double cornerRadius = 14;
 constexpr int shadowReach = 16;
+
+// A screen reader reads out what takes the focus, and the popover itself has nothing to say: the choice that is made
+// takes it, else the first control. Its ring shows when the popover was opened from the keyboard.
+bool focusInside(QWidget& content, bool ring) {
+    Pressable* first = nullptr;
+    for (Pressable* button : content.findChildren<Pressable*>()) {
+        if (!button->isVisibleTo(&content) || !button->isEnabled() || !(button->focusPolicy() & Qt::TabFocus))
+            continue;
+        const PlainButtonOptions& options = button->options();
+        if (options.role == ButtonRole::radio && options.selected.value_or(false)) {
+            first = button;
+            break;
+        }
+        first = first ? first : button;
+    }
+    if (first && ring)
+        first->takeFocus();
+    else if (first)
+        first->setFocus(Qt::OtherFocusReason);
+    return first != nullptr;
+}
 
 } // namespace
 
@@ -30,7 +52,10 @@ Popover::Popover(QWidget& parent, const QRect& anchor, QWidget* content, int ins
     content->setGeometry(m_panel.marginsRemoved(margins));
 
     show();
-    setFocus();
+    const auto* opener = dynamic_cast<const Pressable*>(m_previousFocus.data());
+    m_openedFromKeyboard = opener && opener->showsFocus();
+    if (!focusInside(*content, m_openedFromKeyboard))
+        setFocus();
 }
 
 bool Popover::eventFilter(QObject*, QEvent* event) {
@@ -72,7 +97,10 @@ void Popover::keyPressEvent(QKeyEvent* event) {
 }
 
 void Popover::closeEvent(QCloseEvent*) {
-    if (m_previousFocus)
+    // The button that opened it from the keyboard takes the focus back with its ring, which the card took over.
+    if (auto* opener = dynamic_cast<Pressable*>(m_previousFocus.data()); opener && m_openedFromKeyboard)
+        opener->takeFocus();
+    else if (m_previousFocus)
         m_previousFocus->setFocus();
 }
 

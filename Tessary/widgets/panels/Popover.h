@@ -25,4 +25,5 @@ private:
     QRect m_panel;
     int m_arrowX;
     QPointer<QWidget> m_previousFocus;
+    bool m_openedFromKeyboard = false;
 };

@@ -145,6 +145,156 @@ private:
     std::size_t m_index;
 };
 
+// What a row that has not been built would tell: it is built aside, once for each layout of its list.
+struct RowReading {
+    QString name;
+    QAccessible::Role role = QAccessible::ListItem;
+    QAccessible::State state;
+};
+
+RowReading readRow(const View& view, QSize size) {
+    StageWidget aside;
+    aside.resize(size);
+    aside.stage().show(view);
+    QStringList labels;
+    for (const Stage::Element& element : aside.stage().elements()) {
+        if (element.widget) {
+            if (QAccessibleInterface* control = QAccessible::queryAccessibleInterface(element.widget.data()))
+                return {control->text(QAccessible::Name), control->role(), control->state()};
+        }
+        if (!element.label.isEmpty())
+            labels.append(element.label);
+    }
+    return {labels.join(u", "), QAccessible::StaticText, {}};
+}
+
+class ListInterface;
+
+// A row of a list that is out of reach, and so has no widget: it is a list's item all the same.
+class UnbuiltRow : public QAccessibleInterface {
+public:
+    UnbuiltRow(ListInterface& list, std::size_t row) : m_list(list), m_row(row) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? reading().name : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return reading().role; }
+    QRect rect() const override;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = reading().state;
+        state.focused = false;
+        state.invisible = true;
+        state.offscreen = true;
+        return state;
+    }
+
+    std::size_t row() const { return m_row; }
+    const ListInterface& list() const { return m_list; }
+
+private:
+    const RowReading& reading() const;
+
+    ListInterface& m_list;
+    std::size_t m_row;
+    mutable RowReading m_reading;
+    mutable std::optional<std::size_t> m_readAt;
+};
+
+// The rows of a lazy column, which a screen reader counts to say where in the list a row is.
+class ListInterface : public QAccessibleInterface {
+public:
+    ListInterface(StageWidget* staged, std::size_t list) : m_widget(staged), m_list(list) {}
+
+    ~ListInterface() override {
+        for (const QAccessible::Id id : std::as_const(m_unbuilt))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    Q_DISABLE_COPY_MOVE(ListInterface)
+
+    bool isValid() const override { return m_widget && m_list < m_widget->stage().lists().size(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_widget ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_widget); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return isValid() ? static_cast<int>(list().rows.size()) : 0; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        const auto row = static_cast<std::size_t>(index);
+        if (QWidget* control = list().widgets[row])
+            return QAccessible::queryAccessibleInterface(control);
+        if (!m_unbuilt.contains(index))
+            m_unbuilt.insert(index, QAccessible::registerAccessibleInterface(
+                                        new UnbuiltRow(const_cast<ListInterface&>(*this), row)));
+        return QAccessible::accessibleInterface(m_unbuilt[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* wanted) const override {
+        if (!wanted || !isValid())
+            return -1;
+        if (const auto* unbuilt = dynamic_cast<const UnbuiltRow*>(wanted))
+            return &unbuilt->list() == this ? static_cast<int>(unbuilt->row()) : -1;
+        const std::vector<QPointer<QWidget>>& widgets = list().widgets;
+        const auto found = std::ranges::find(widgets, wanted->object());
+        return found == widgets.end() ? -1 : static_cast<int>(found - widgets.begin());
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && isValid() ? list().name : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::List; }
+
+    QRect rect() const override { return isValid() ? global(list().rect) : QRect(); }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = !isValid() || !m_widget->isVisible();
+        return state;
+    }
+
+    QRect global(const QRectF& rect) const { return rect.toRect().translated(m_widget->mapToGlobal(QPoint())); }
+    const Stage::List& list() const { return m_widget->stage().lists()[m_list]; }
+    std::size_t generation() const { return m_widget ? m_widget->stage().generation() : 0; }
+
+private:
+    QPointer<StageWidget> m_widget;
+    std::size_t m_list;
+    mutable QHash<int, QAccessible::Id> m_unbuilt;
+};
+
+bool UnbuiltRow::isValid() const { return m_list.isValid() && m_row < m_list.list().rows.size(); }
+
+QWindow* UnbuiltRow::window() const { return m_list.window(); }
+
+QAccessibleInterface* UnbuiltRow::parent() const { return &m_list; }
+
+QRect UnbuiltRow::rect() const { return isValid() ? m_list.global(m_list.list().rows[m_row]) : QRect(); }
+
+const RowReading& UnbuiltRow::reading() const {
+    if (!isValid())
+        return m_reading = {};
+    if (m_readAt != m_list.generation()) {
+        const Stage::List& list = m_list.list();
+        m_reading = readRow(list.makeRow(m_row), list.rows[m_row].size().toSize());
+        m_readAt = m_list.generation();
+    }
+    return m_reading;
+}
+
 QAccessible::Role roleOf(const StageWidget& staged) {
     if (staged.isWindow())
         return QAccessible::Window;
@@ -165,11 +315,20 @@ public:
     ~StageInterface() override {
         for (const QAccessible::Id id : std::as_const(m_painted))
             QAccessible::deleteAccessibleInterface(id);
+        for (const QAccessible::Id id : std::as_const(m_lists))
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     Q_DISABLE_COPY_MOVE(StageInterface)
 
-    int childCount() const override { return static_cast<int>(elements().size() + others().size()); }
+    int childCount() const override { return static_cast<int>(presented().size() + others().size()); }
+
+    // The list whose row this control stands for, if any.
+    QAccessibleInterface* listHolding(const QWidget& control) const {
+        const auto found = std::ranges::find_if(
+            elements(), [&](const Stage::Element& element) { return element.widget == &control && element.list; });
+        return found == elements().end() ? nullptr : listInterface(*found->list);
+    }
 
     QString text(QAccessible::Text kind) const override {
         const QString own = QAccessibleWidget::text(kind);
@@ -177,23 +336,28 @@ public:
             !object()->property(Accessibility::namedByHeadingProperty).toBool())
             return own;
         const auto heading = std::ranges::find_if(elements(), [](const Stage::Element& element) {
-            return !element.widget && !element.isGraphic && !element.label.isEmpty();
+            return !element.widget && !element.isGraphic && !element.isList && !element.label.isEmpty();
         });
         return heading == elements().end() ? own : heading->label;
     }
 
     QAccessibleInterface* child(int index) const override {
+        const std::vector<std::size_t> shown = presented();
         if (index < 0 || index >= childCount())
             return nullptr;
-        const auto position = static_cast<std::size_t>(index);
-        if (position >= elements().size())
-            return QAccessible::queryAccessibleInterface(others()[index - static_cast<int>(elements().size())]);
-        if (QWidget* control = elements()[position].widget)
+        if (static_cast<std::size_t>(index) >= shown.size())
+            return QAccessible::queryAccessibleInterface(others()[index - static_cast<int>(shown.size())]);
+        const std::size_t position = shown[static_cast<std::size_t>(index)];
+        const Stage::Element& element = elements()[position];
+        if (element.isList)
+            return listInterface(*element.list);
+        if (QWidget* control = element.widget)
             return QAccessible::queryAccessibleInterface(control);
-        if (!m_painted.contains(index))
-            m_painted.insert(index, QAccessible::registerAccessibleInterface(
-                                        new PaintedElement(static_cast<StageWidget*>(widget()), position)));
-        return QAccessible::accessibleInterface(m_painted[index]);
+        const int key = static_cast<int>(position);
+        if (!m_painted.contains(key))
+            m_painted.insert(key, QAccessible::registerAccessibleInterface(
+                                      new PaintedElement(static_cast<StageWidget*>(widget()), position)));
+        return QAccessible::accessibleInterface(m_painted[key]);
     }
 
     int indexOfChild(const QAccessibleInterface* wanted) const override {
@@ -205,6 +369,24 @@ public:
     }
 
 private:
+    // The elements in reading order, where a list stands for its rows.
+    std::vector<std::size_t> presented() const {
+        std::vector<std::size_t> shown;
+        for (std::size_t index = 0; index < elements().size(); ++index) {
+            if (!elements()[index].list || elements()[index].isList)
+                shown.push_back(index);
+        }
+        return shown;
+    }
+
+    QAccessibleInterface* listInterface(std::size_t list) const {
+        const int key = static_cast<int>(list);
+        if (!m_lists.contains(key))
+            m_lists.insert(key, QAccessible::registerAccessibleInterface(
+                                    new ListInterface(static_cast<StageWidget*>(widget()), list)));
+        return QAccessible::accessibleInterface(m_lists[key]);
+    }
+
     // Shown children that are no part of the view, such as a popover.
     QWidgetList others() const {
         QWidgetList found;
@@ -225,6 +407,7 @@ private:
     }
 
     mutable QHash<int, QAccessible::Id> m_painted;
+    mutable QHash<int, QAccessible::Id> m_lists;
 };
 
 QAccessible::Role roleOf(ButtonRole role) {
@@ -233,6 +416,7 @@ QAccessible::Role roleOf(ButtonRole role) {
     case ButtonRole::listItem: return QAccessible::ListItem;
     case ButtonRole::pageTab: return QAccessible::PageTab;
     case ButtonRole::radio: return QAccessible::RadioButton;
+    case ButtonRole::toggle: break;
     }
     return QAccessible::Button;
 }
@@ -245,15 +429,27 @@ public:
         return button() ? roleOf(button()->options().role) : QAccessible::Button;
     }
 
+    // A row of a list is the list's own item.
+    QAccessibleInterface* parent() const override {
+        if (const Pressable* pressable = button(); pressable && pressable->parentWidget()) {
+            if (auto* stage =
+                    dynamic_cast<StageInterface*>(QAccessible::queryAccessibleInterface(pressable->parentWidget())))
+                if (QAccessibleInterface* list = stage->listHolding(*pressable))
+                    return list;
+        }
+        return QAccessibleWidget::parent();
+    }
+
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         const Pressable* pressable = button();
         if (!pressable)
             return state;
         const PlainButtonOptions& options = pressable->options();
-        if (options.role == ButtonRole::radio) {
+        if (options.role == ButtonRole::radio || options.role == ButtonRole::toggle) {
             state.checkable = true;
             state.checked = options.selected.value_or(false);
+            state.pressed = options.role == ButtonRole::toggle && state.checked;
         } else {
             state.selectable = options.selected.has_value();
             state.selected = options.selected.value_or(false);
@@ -296,9 +492,29 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
 void Accessibility::install() { QAccessible::installFactory(interfaceFor); }
 
 void Accessibility::followSelection(QWidget& host) {
+    // The host is no list itself: its lazy columns are, and a reader counts only their rows.
     install();
-    host.setProperty(roleProperty, static_cast<int>(QAccessible::List));
     new SelectionFollower(host);
+}
+
+void Accessibility::choiceChanged(QWidget& button) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    if (!accessible)
+        return;
+    const QAccessible::State now = accessible->state();
+    QAccessible::State changed;
+    changed.checked = now.checkable;
+    changed.pressed = now.checkable;
+    changed.selected = now.selectable;
+    QAccessibleStateChangeEvent stateChange(&button, changed);
+    QAccessible::updateAccessibility(&stateChange);
+    // Tabs and list entries are heard as the selection of what holds them.
+    if (now.selectable) {
+        QAccessibleEvent selection(&button, QAccessible::Selection);
+        QAccessible::updateAccessibility(&selection);
+    }
 }
 
 void Accessibility::entryChanged(QWidget& item) {

@@ -20,5 +20,7 @@ void install();
 void followSelection(QWidget& host);
 // Called when a list item has been laid out again, perhaps for another entry.
 void entryChanged(QWidget& item);
+// Called when one of the kit's buttons has become selected, checked or pressed, or has stopped being so.
+void choiceChanged(QWidget& button);
 
 } // namespace Accessibility

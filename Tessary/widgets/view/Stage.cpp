@@ -1,13 +1,17 @@
 #include "Tessary/widgets/view/Stage.h"
 
 #include "Tessary/widgets/controls/Menus.h"
+#include "Tessary/widgets/controls/Pressable.h"
 #include "Tessary/widgets/style/Appearance.h"
 #include "Tessary/widgets/view/Accessibility.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QVariant>
+
+#include <cmath>
 
 namespace {
 
@@ -47,12 +51,95 @@ void rescueEmbedded(const QWidget& doomed, QWidget& newParent) {
     }
 }
 
+// How many layouts are under way, one inside another.
+int layingOut = 0;
+
+bool canTakeFocus(const QWidget& widget) {
+    return (widget.focusPolicy() & Qt::TabFocus) && widget.isVisible() && widget.isEnabled();
+}
+
+double distance(const QRect& one, const QRect& other) {
+    const QPoint apart = one.center() - other.center();
+    return std::hypot(apart.x(), apart.y());
+}
+
+// Qt would hand the focus on to the next control in the window, which may be far away and in another part of it; a
+// screen reader then reads that part as if the person had gone there. The nearest control is usually the one that
+// took the place of the focused one, or its neighbour.
+class FocusKeeper {
+public:
+    explicit FocusKeeper(QWidget* focused)
+        : m_focused(focused), m_rect(focused ? QRect(focused->mapToGlobal(QPoint()), focused->size()) : QRect()) {
+        const auto* button = dynamic_cast<const Pressable*>(focused);
+        m_ring = !button || button->showsFocus();
+    }
+
+    void restore() const {
+        if (!m_focused || (m_focused->isVisible() && m_focused->isEnabled()))
+            return;
+        // Somebody who clicked the control has no use for the focus elsewhere.
+        if (!m_ring) {
+            if (m_focused->hasFocus())
+                m_focused->clearFocus();
+            return;
+        }
+        // Whatever the layout's action gave the focus to deliberately keeps it.
+        if (QWidget* now = QApplication::focusWidget(); now && now != m_focused && canTakeFocus(*now))
+            return;
+        // Its neighbours in the same part of the window come first, however near another part's controls are.
+        QWidget* nearest =
+            m_focused->parentWidget() ? nearestIn(*m_focused->parentWidget(), Qt::FindDirectChildrenOnly) : nullptr;
+        for (QWidget* within = m_focused->parentWidget(); within && !nearest; within = within->parentWidget()) {
+            nearest = nearestIn(*within, Qt::FindChildrenRecursively);
+            if (within->isWindow())
+                break;
+        }
+        if (auto* button = dynamic_cast<Pressable*>(nearest); button && m_ring)
+            button->takeFocus();
+        else if (nearest)
+            nearest->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    QWidget* nearestIn(const QWidget& within, Qt::FindChildOptions depth) const {
+        QWidget* nearest = nullptr;
+        double nearestDistance = 0;
+        for (QWidget* candidate : within.findChildren<QWidget*>(depth)) {
+            if (candidate == m_focused || candidate->window() != within.window() || !canTakeFocus(*candidate))
+                continue;
+            const double away = distance(m_rect, QRect(candidate->mapToGlobal(QPoint()), candidate->size()));
+            if (!nearest || away < nearestDistance) {
+                nearest = candidate;
+                nearestDistance = away;
+            }
+        }
+        return nearest;
+    }
+
+    QPointer<QWidget> m_focused;
+    QRect m_rect;
+    bool m_ring = false;
+};
+
 } // namespace
 
 Stage::Stage(QWidget& owner) : m_owner(owner) { Accessibility::install(); }
 
+bool Stage::isLayingOut() { return layingOut > 0; }
+
 void Stage::show(const View& view) {
+    QWidget* focused = QApplication::focusWidget();
+    const FocusKeeper keeper(layingOut == 0 && focused && m_owner.isAncestorOf(focused) ? focused : nullptr);
+    ++layingOut;
+    place(view);
+    --layingOut;
+    keeper.restore();
+}
+
+void Stage::place(const View& view) {
     const QWidgetList previous = widgetsOf(std::exchange(m_elements, {}));
+    m_lists.clear();
+    ++m_generation;
     // Kept until the new ones are made, which can then share their shaped texts.
     const auto formerLayers = std::exchange(m_layers, {});
     m_toolTips.clear();
@@ -148,6 +235,25 @@ void Stage::addPainting(const QRectF& rect, Painting painting) {
 void Stage::addLabel(const QRectF& rect, const QString& label, bool isGraphic) {
     if (!label.isEmpty())
         m_elements.push_back({.rect = rect, .label = label, .isGraphic = isGraphic});
+}
+
+std::size_t Stage::beginList(const QRectF& rect, const QString& name, std::function<View(std::size_t)> makeRow) {
+    m_lists.push_back({.rect = rect, .name = name, .makeRow = std::move(makeRow)});
+    const std::size_t list = m_lists.size() - 1;
+    m_elements.push_back({.rect = rect, .label = name, .list = list, .isList = true});
+    return list;
+}
+
+void Stage::addListRow(std::size_t list, const QRectF& rect, std::size_t firstElement) {
+    List& rows = m_lists[list];
+    rows.rows.push_back(rect);
+    QPointer<QWidget>& control = rows.widgets.emplace_back();
+    for (std::size_t index = firstElement; index < m_elements.size(); ++index) {
+        Element& element = m_elements[index];
+        element.list = list;
+        if (!control && element.widget)
+            control = element.widget;
+    }
 }
 
 void Stage::addToolTip(const QRectF& rect, const QString& text) { m_toolTips.emplace_back(rect, text); }

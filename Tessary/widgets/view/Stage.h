@@ -20,12 +20,24 @@ public:
         QString scope;
     };
 
-    // What a screen reader finds, in reading order: a text, a described drawing or a widget.
+    // What a screen reader finds, in reading order: a text, a described drawing or a widget. The elements of a list's
+    // rows are found in the list instead.
     struct Element {
         QRectF rect;
         QString label;
         bool isGraphic = false;
         QPointer<QWidget> widget;
+        std::optional<std::size_t> list; // the list that this element stands for, or whose row it is part of
+        bool isList = false;
+    };
+
+    // Rows that a screen reader hears as the items of one list, also those that have not been built.
+    struct List {
+        QRectF rect;
+        QString name;
+        std::vector<QRectF> rows;
+        std::vector<QPointer<QWidget>> widgets; // the control that stands for each row that has been built
+        std::function<View(std::size_t)> makeRow;
     };
 
     using Painting = std::function<void(QPainter&)>;
@@ -33,13 +45,19 @@ public:
 
     explicit Stage(QWidget& owner);
 
-    // Lays `view` out over the whole owner.
+    // Lays `view` out over the whole owner. A focused control that goes grey or goes away hands the focus to the
+    // nearest control that stays, rather than to whatever comes next in the window.
     void show(const View& view);
+    // While true, the controls being placed keep the focus where it is.
+    static bool isLayingOut();
     void paint(QPainter& painter, const QRect& exposed) const;
     // Answers tooltip and context menu events that fall on a view that has one.
     bool handle(QEvent& event) const;
 
     const std::vector<Element>& elements() const { return m_elements; }
+    const std::vector<List>& lists() const { return m_lists; }
+    // Counts the layouts, so that what is worked out from one can be kept until the next.
+    std::size_t generation() const { return m_generation; }
     std::optional<QRectF> anchor(const QString& id) const;
 
     // Tells lazy views which part of the owner can be seen; without it, all of it can.
@@ -59,6 +77,10 @@ public:
     void addAnchorFinder(AnchorFinder find);
     // The part that a lazy view has to fill: the viewport and a margin around it.
     QRectF claimVisibleArea();
+    // For lazy views: a list of rows, of which those built from here on until `endList` are its items.
+    std::size_t beginList(const QRectF& rect, const QString& name, std::function<View(std::size_t)> makeRow);
+    // Each row in turn, after its view has been placed, or not when it is out of reach.
+    void addListRow(std::size_t list, const QRectF& rect, std::size_t firstElement);
     // Shows a widget that somebody else keeps.
     void embed(QWidget& widget, const QRectF& rect);
 
@@ -79,6 +101,7 @@ private:
         Painting painting;
     };
 
+    void place(const View& view);
     QPointer<QWidget>& slotFor(const std::type_info& type);
     void position(QWidget& widget, const QRectF& rect);
     void retireAllBut(const QWidgetList& placed, const QWidgetList& previous);
@@ -87,6 +110,8 @@ private:
     Environment m_environment;
     std::vector<Layer> m_layers;
     std::vector<Element> m_elements;
+    std::vector<List> m_lists;
+    std::size_t m_generation = 0;
     std::vector<std::pair<QRectF, QString>> m_toolTips;
     std::vector<std::pair<QRectF, MenuBuilder>> m_menus;
     QHash<QString, QRectF> m_anchors;

@@ -137,6 +137,10 @@ bool ViewHost::event(QEvent* event) {
 }
 
 bool ViewHost::focusNextPrevChild(bool next) {
+    // A control that goes grey or goes away while it is laid out again asks for this; the layout finds it a better
+    // place when it is done.
+    if (Stage::isLayingOut())
+        return true;
     // Qt also tabs on when the focused widget is hidden. That must light up no button for somebody who uses the mouse.
     if (QWidget* focused = window()->focusWidget(); focused && !focused->isVisible()) {
         const auto* button = dynamic_cast<Pressable*>(focused);

@@ -156,7 +156,9 @@ TEST_F(Data, TheDiagnosticIDCopiesItselfWithTheVersion) {
     const Configuration build = Configuration::load(settings);
     PrivacySettings tab(services);
     const Screen screen(tab, {620, 560});
-    screen.click(Telemetry::diagnosticID());
+    // Named by what it does, it still lets the ID itself be heard.
+    EXPECT_EQ(screen.find("Copy the diagnostic ID")->text(QAccessible::Description), Telemetry::diagnosticID());
+    screen.click("Copy the diagnostic ID");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "ID " + Telemetry::diagnosticID() + " · v" + build.version + " (" + build.buildNumber + ")");
 }

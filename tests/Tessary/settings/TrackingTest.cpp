@@ -27,13 +27,13 @@ TEST_F(Tracking, EveryControlSavesItsRuleAndRewritesTheRecords) {
     TrackingSettings tab(services);
     const Screen screen(tab, whole);
 
-    screen.click("Show");
-    screen.click("Stop");
+    screen.click("Show org.gone again");
+    screen.click("Stop naming Therapy");
     screen.click("Hide an App…");
     Screen::choose("Chat");
     for (const char* name : {"Page titles and addresses", "Window titles", "Adult sites", "Dating sites"})
         control(tab, name).click();
-    screen.click("example.com");
+    screen.click("Hide a website");
     screen.type("HTTPS://www.Bank.example/login");
     screen.press(Qt::Key_Return);
 
@@ -81,6 +81,17 @@ TEST_F(Tracking, EditsNeitherWaitForABusyStoreNorUndoWhatWasSetElsewhere) {
     expected.autoLabel = "Me ";
     EXPECT_EQ(saved(), expected);
     EXPECT_EQ(model.rules(), expected);
+}
+
+TEST_F(Tracking, WithNoOtherAppOpenHidingOneSaysThereIsNothingToHide) {
+    desktop.windows.open = {};
+    TrackingSettings tab(services);
+    const Screen screen(tab, whole);
+
+    answerAlert("OK");
+    screen.click("Hide an App…");
+    ASSERT_TRUE(eventually([&] { return alertTexts.contains("No other apps are open"); }));
+    EXPECT_EQ(saved(), TrackingRules{});
 }
 
 TEST_F(Tracking, ARuleThatCannotBeSavedIsToldAndTakenBack) {

@@ -75,19 +75,25 @@ class Reader:
         self.desktop = Atspi.get_desktop(0)
         self.focus_events = []
         self.selections = []
+        # Each object that was told to have become checked or pressed, or to be so no longer, with its new state.
+        self.checks = []
         self.listener = Atspi.EventListener.new(self._heard)
-        for kind in ("object:state-changed:focused", "object:state-changed:selected"):
+        for kind in ("object:state-changed:focused", "object:state-changed:selected", "object:state-changed:checked"):
             self.listener.register(kind)
         self.last_shot = None
 
     def _heard(self, event):
-        if event.detail1 != 1:
+        checked = event.type.endswith("checked")
+        if event.detail1 != 1 and not checked:
             return
         try:
             node = Node(event.source)
         except Exception:  # gone already
             return
-        (self.focus_events if event.type.endswith("focused") else self.selections).append(node)
+        if checked:
+            self.checks.append((node, event.detail1 == 1))
+        else:
+            (self.focus_events if event.type.endswith("focused") else self.selections).append(node)
 
     def pump(self, seconds=0.0):
         deadline = time.monotonic() + seconds
@@ -97,6 +103,14 @@ class Reader:
             if time.monotonic() >= deadline:
                 return
             time.sleep(0.02)
+
+    def hears(self, probe, what):
+        """Waits until what has been heard satisfies `probe`."""
+        def heard():
+            self.pump(0.05)
+            return probe()
+
+        return wait_for(heard, what, seconds=20)
 
     def application(self):
         def found():
@@ -159,9 +173,15 @@ class Reader:
             pairs = list(rim_and_inside(node.box))
             outstanding = sum(contrast(now[rim], now[inside]) > 60 for rim, inside in pairs)
             return outstanding >= 0.5 * len(pairs)
-        edge = list(edge_of(node.box, now))
-        changed = sum(before[point] != now[point] for point in edge)
-        return bool(edge) and changed >= 0.3 * len(edge)
+        # A ring is whole: each side of the box has changed, or stands out from what lies inside it as a ring does
+        # where one was already shown at that place.
+        def shows_ring(side, inward):
+            changed = sum(before[point] != now[point] for point in side)
+            standing_out = sum(contrast(now[point], now[point[0] + 4 * inward[0], point[1] + 4 * inward[1]]) > 60
+                               for point in side)
+            return side and (changed >= 0.25 * len(side) or standing_out >= 0.5 * len(side))
+
+        return all(shows_ring(side, inward) for side, inward in sides_of(node.box, now))
 
 
 def rim_and_inside(box, depth=5):
@@ -179,13 +199,18 @@ def contrast(one, other):
     return max(abs(a - b) for a, b in zip(one, other)) if one and other else 0
 
 
-def edge_of(box, image, band=2):
+def sides_of(box, image, band=2):
+    """The points of a band along each side of the box, leaving out the corners, which a round ring cuts, each with
+    the way into the box."""
     x, y, width, height = box
     right, bottom = x + width - 1, y + height - 1
-    for dy in range(y, bottom + 1):
-        for dx in range(x, right + 1):
-            if min(dx - x, dy - y, right - dx, bottom - dy) < band and image[dx, dy] is not None:
-                yield dx, dy
+    corner = min(width, height) // 3
+    inside = [point for point in ((dx, dy) for dy in range(y, bottom + 1) for dx in range(x, right + 1))
+              if image[point] is not None]
+    yield [(dx, dy) for dx, dy in inside if dy - y < band and x + corner <= dx <= right - corner], (0, 1)
+    yield [(dx, dy) for dx, dy in inside if bottom - dy < band and x + corner <= dx <= right - corner], (0, -1)
+    yield [(dx, dy) for dx, dy in inside if dx - x < band and y + corner <= dy <= bottom - corner], (1, 0)
+    yield [(dx, dy) for dx, dy in inside if right - dx < band and y + corner <= dy <= bottom - corner], (-1, 0)
 
 
 class Image:

@@ -19,12 +19,13 @@ constexpr int hoursBetweenLabels = 6;
 View typePicker(const Listing& list, const ItemRow& row) {
     const bool unsorted = row.tag() == SiteTag::other;
     const Color color = unsorted ? Color(Color::link) : list.ink.sub();
+    const QString value = unsorted ? L("Sort…") : label(row.tag());
     const View content = Row{{.spacing = 5},
                              Swatch(row.tag(), list.ink, 7),
-                             Text(unsorted ? L("Sort…") : label(row.tag()), {.size = 11, .color = color}),
+                             Text(value, {.size = 11, .color = color}),
                              Symbol(u"chevron.up.chevron.down"_s, {.size = 9, .color = color})};
     return HoverButton(content, list.ink, {5, 3, 5, 3}, {},
-                       {.help = L("Type"), .menu = list.commands.typeMenu(row.id())});
+                       {.name = L("Type, %@", value), .help = L("Type"), .menu = list.commands.typeMenu(row.id())});
 }
 
 View header(const Listing& list, const ItemRow& row) {

@@ -100,7 +100,7 @@ struct Builder {
                         {.size = 12, .weight = QFont::Medium, .color = ink.skin.ink().color(0.85)});
         const Action toggle = list.fading([&state = state, tag = section.tag] { state.toggleFilter(tag); });
         const HoverButton button(line(name, sectionChart(section), time), ink, {overhang, 5, overhang, 5}, toggle,
-                                 {.selected = state.filter == section.tag});
+                                 {.selected = state.filter == section.tag, .role = ButtonRole::toggle});
         return Column{{.spacing = 7}, button, Hairline(ink.hair())}.height(sectionHeaderHeight, Qt::AlignBottom);
     }
 
@@ -171,9 +171,21 @@ std::vector<LazyRow> linesOf(const std::shared_ptr<const Builder>& builder) {
     return lines;
 }
 
+// A screen reader names the list as its tab is named.
+QString nameOf(const Listing& list) {
+    switch (list.kind()) {
+    case ListKind::apps: break;
+    case ListKind::websites: return L("Websites");
+    case ListKind::devices: return list.model.deviceLabel();
+    }
+    return L("Apps");
+}
+
 View columnOf(const Builder& builder) {
-    return Column{
-        {}, builder.header(), Hairline(builder.ink.hair()), LazyColumn(linesOf(std::make_shared<Builder>(builder)))}
+    return Column{{},
+                  builder.header(),
+                  Hairline(builder.ink.hair()),
+                  LazyColumn(linesOf(std::make_shared<Builder>(builder)), 0, nameOf(builder.list))}
         .padding({.left = 28, .top = 22, .right = 28, .bottom = 40});
 }
 
