@@ -2,6 +2,8 @@
 
 #include "core/records/base/Clock.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,6 +31,21 @@ constexpr std::pair<const char*, const char*> browserPrograms[] = {
     {"vivaldi-snapshot/vivaldi-bin", "com.vivaldi.Vivaldi"},
 };
 
+// The product that ends each of a browser's window titles, in every language.
+constexpr std::pair<const char*, const char*> browserProducts[] = {
+    {"Chromium", "org.chromium.Chromium"},
+    {"Google Chrome", "com.google.Chrome"},
+    {"Google Chrome Beta", "com.google.Chrome.beta"},
+    {"Google Chrome Dev", "com.google.Chrome.beta"},
+    {"Brave", "com.brave.Browser"},
+    {"Brave Beta", "com.brave.Browser"},
+    {"Brave Nightly", "com.brave.Browser"},
+    {"Microsoft Edge", "com.microsoft.edgemac"},
+    {"Microsoft Edge Beta", "com.microsoft.edgemac"},
+    {"Microsoft Edge Dev", "com.microsoft.edgemac"},
+    {"Vivaldi", "com.vivaldi.Vivaldi"},
+};
+
 } // namespace
 
 const QSet<QString>& Browser::chromeFamily() {
@@ -49,6 +66,19 @@ std::optional<QString> Browser::ofProgram(const QString& path) {
     // Built from source, the browser is a file "chrome" in a folder of the builder's choosing.
     if (file.section(u'/', -1) == "chrome"_L1)
         return u"org.chromium.Chromium"_s;
+    return {};
+}
+
+std::optional<QString> Browser::ofWindow(const FrontWindow& window) {
+    static const QRegularExpression product(u" ?[-–—:]+ ([^-–—:]+)$"_s);
+    const QString named = product.match(window.title.trimmed()).captured(1);
+    for (const auto& [name, bundleID] : browserProducts) {
+        if (named == QLatin1String(name))
+            return QString::fromLatin1(bundleID);
+    }
+    // The Chromium family's windows of a web application name no product.
+    if (window.role == "browser"_L1)
+        return chromeFamily().contains(window.appID) ? window.appID : u"org.chromium.Chromium"_s;
     return {};
 }
 

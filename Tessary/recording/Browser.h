@@ -39,6 +39,10 @@ public:
     // The supported browser that this program file is, whatever window class or app id its windows take.
     static std::optional<QString> ofProgram(const QString& path);
 
+    // The supported browser that a window says it belongs to, by its title or its role, whatever its class or program:
+    // a copy of the browser under another name, or one whose program cannot be seen from here.
+    static std::optional<QString> ofWindow(const FrontWindow& window);
+
     // Blocks for two seconds at most.
     Page current(const QString& bundleID, const FrontWindow& window);
 

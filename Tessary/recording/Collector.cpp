@@ -170,10 +170,15 @@ void Collector::closeSpan() {
 }
 
 // A browser may give its windows any class or app id (Chromium's --class), and stays the browser: otherwise it would
-// not be asked whether a window is private, and a private window's title would be kept.
+// not be asked whether a window is private, and a private window's title would be kept. Where its program is not
+// known, as for a renamed copy, another user's or a sandbox's process, the window's title or role tells; such a window
+// of an application that is installed under that class is taken at its word.
 std::optional<AppIdentity> Collector::ownerOf(const FrontWindow& window,
                                               const std::optional<AppIdentity>& byWindow) const {
-    const auto browser = window.pid ? Browser::ofProgram(Process::programOf(*window.pid)) : std::nullopt;
+    auto browser = window.pid ? Browser::ofProgram(Process::programOf(*window.pid)) : std::nullopt;
+    if (!browser && (!byWindow || !Browser::chromeFamily().contains(byWindow->bundleID)) &&
+        (!byWindow || !m_desktop.applications.find(byWindow->bundleID)))
+        browser = Browser::ofWindow(window);
     if (!browser || (byWindow && byWindow->bundleID == *browser))
         return byWindow;
     const auto installed = m_desktop.applications.find(*browser);

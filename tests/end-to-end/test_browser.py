@@ -3,7 +3,7 @@
 import signal
 import time
 
-from harness import SAMPLE_PERIOD, Chromium, Scenario, start_accessibility_bus, wait_for
+from harness import SAMPLE_PERIOD, Chromium, Scenario, renamed_copy, start_accessibility_bus, wait_for
 
 CHROMIUM = "org.chromium.Chromium"
 
@@ -59,6 +59,61 @@ class Browsing(Scenario):
         self.velmora.wait_for_span(bundle_id=CHROMIUM, domain="·incognito", title=None, url=None)
         self.velmora.quit()
         self.assertFalse(self.velmora.has_on_disk("classincog-FFFF"))
+
+    def test_a_private_window_that_takes_an_ordinary_windows_title_is_never_taken_for_it(self):
+        start_accessibility_bus(self.session)
+        self.velmora.start()
+        # The private page shows the ordinary page's title and its own in turn, several times a second, so that its
+        # name on the bus is often a title behind the window's.
+        flipping = ("<title>{name}</title><script>const own = '{name}'; if (own != 'shared') {"
+                    " const flip = () => { document.title = document.title == own ? 'shared' : own;"
+                    " setTimeout(flip, 150 + Math.random() * 400); }; flip(); }</script>")
+        browser = Chromium(self.session, page=flipping)
+        address = browser.open("shared")
+        ordinary = self.screen.activate("shared")
+        self.velmora.wait_for_span(url=address)
+        browser.open("hush-9F2C", "--incognito")
+        secret = wait_for(lambda: next((id for id, title in self.screen.windows().items()
+                                        if title.startswith("hush-9F2C")), None), "the private window")
+        in_front = []
+        for _ in range(4):
+            for window, lasts in (ordinary, 2.5), (secret, 6):
+                self.screen.xdotool("windowactivate", window)
+                in_front.append((window, time.time(), lasts))
+                time.sleep(lasts)
+        self.velmora.quit()
+        spans = self.velmora.spans(bundle_id=CHROMIUM)
+        self.assertEqual([], [span for span in spans if "hush" in (span["title"] or "")], spans)
+        # While the private window is in front no span of the ordinary one goes on; a sample may come just before it.
+        for window, shown, lasts in in_front:
+            if window == secret:
+                self.assertEqual([], [span for span in spans if span["url"] and span["end"] > shown + 1
+                                      and span["start"] < shown + lasts], (shown, spans))
+        self.assertTrue(any(span["domain"] == "·incognito" for span in spans), spans)
+        self.assertFalse(self.velmora.has_on_disk("hush-9F2C"))
+
+    def test_a_private_window_under_a_class_of_its_own_keeps_no_title_whatever_runs_it(self):
+        start_accessibility_bus(self.session)
+        self.velmora.start()
+        # A copy of the browser under another name, and a browser in a process namespace of its own, as sandboxes
+        # run it: its windows give a process id that means nothing here.
+        renamed = Chromium(self.session, "--class=Work", profile="renamed",
+                           program=renamed_copy(self.session.home / "copy", "work-browser"))
+        address = renamed.open("copied-notes")
+        self.screen.activate("copied-notes")
+        self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
+        renamed.open("copied-FFFF", "--incognito")
+        sandboxed = Chromium(self.session, "--class=Work", profile="sandboxed",
+                             prefix=("unshare", "--pid", "--fork", "--mount-proc"))
+        sandboxed.open("boxed-FFFF", "--incognito")
+        for title in "copied-FFFF", "boxed-FFFF":
+            shown = time.time()
+            self.screen.activate(title)
+            self.velmora.wait_for_span(after=shown, bundle_id=CHROMIUM, title=None, url=None)
+            time.sleep(2 * SAMPLE_PERIOD)
+        self.velmora.quit()
+        self.assertEqual([], [span for span in self.velmora.spans() if "FFFF" in (span["title"] or "")])
+        self.assertFalse(self.velmora.has_on_disk("FFFF"))
 
     def test_a_title_that_changes_all_the_time_keeps_its_site_and_a_private_one_stays_private(self):
         start_accessibility_bus(self.session)

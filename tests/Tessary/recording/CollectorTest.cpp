@@ -320,6 +320,32 @@ TEST_F(Sampler, aBrowserUnderAWindowClassOfItsOwnIsStillTheBrowser) {
     EXPECT_EQ(store.spans(launch, launch + 20).front().bundleID, FakeDesktop::browser);
 }
 
+// A renamed copy of the browser, another user's browser whose program cannot be seen, or one in a sandbox that gives
+// its windows process ids of its own: the window's title or role says what it is.
+TEST_F(Sampler, aBrowserWhoseProgramIsNotKnownIsToldByItsWindow) {
+    desktop.applications.entries.insert("a.Editor", {.bundleID = "a.Editor", .name = "Editor"});
+    const struct {
+        FrontWindow window;
+        Answer answer;
+        QString stored;
+    } cases[] = {
+        {{"Work", "Secret - Chromium", 1}, Answer::privateWindow, "Chromium|~|~|·incognito"},
+        {{"Work", "Secret - Chromium"}, Answer::unknown, "Chromium|~|~|~"},
+        {{"Work", "Secret - Google Chrome", 999999999}, Answer::unknown, "Chrome|~|~|~"},
+        {{"Work", "Secret", {}, 0, {}, "browser"}, Answer::untitled, "Chromium|~|~|~"},
+        {{"Work", "Page - Chromium"}, Answer::ordinary, "Chromium|Page - Chromium|https://example.com/|example.com"},
+        // An installed application is taken at its word.
+        {{"a.Editor", "notes - Chromium", {}, 0, {}, "browser"}, Answer::privateWindow, "Editor|notes - Chromium|~|~"},
+        {{"Work", "notes"}, Answer::privateWindow, "Work|notes|~|~"},
+    };
+    for (const auto& [window, answer, stored] : cases) {
+        desktop.windows.front = window;
+        desktop.tabs.answer = {answer, "https://example.com/"};
+        pass(5);
+        EXPECT_EQ(lastTexts(), stored) << window.title.toStdString();
+    }
+}
+
 TEST_F(Sampler, doesNotAskOtherBrowsers) {
     desktop.show("org.mozilla.firefox", "Page");
     pass(5);
