@@ -8,7 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr Seconds wait = 2;
 // A browser that hangs must not stall every sample.
 constexpr Seconds quietPeriod = 30;
 
@@ -82,7 +81,7 @@ std::optional<QString> Browser::ofWindow(const FrontWindow& window) {
     return {};
 }
 
-Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window) {
+Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window, Seconds wait) {
     using Answer = BrowserTabs::Answer::Kind;
     if (!chromeFamily().contains(bundleID))
         return {Page::Kind::none};
@@ -94,7 +93,7 @@ Browser::Page Browser::current(const QString& bundleID, const FrontWindow& windo
             return {Page::Kind::quiet};
     }
 
-    const auto [answer, address] = m_tabs.frontTab(bundleID, window, wait);
+    const auto [answer, address] = m_tabs.frontTab(bundleID, window, std::clamp(wait, 0.0, longestWait));
     switch (answer) {
     case Answer::ordinary: return address.isEmpty() ? Page{Page::Kind::none} : Page{Page::Kind::url, address};
     case Answer::privateWindow: return {Page::Kind::privateWindow};

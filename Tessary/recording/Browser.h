@@ -43,8 +43,11 @@ public:
     // a copy of the browser under another name, or one whose program cannot be seen from here.
     static std::optional<QString> ofWindow(const FrontWindow& window);
 
-    // Blocks for two seconds at most.
-    Page current(const QString& bundleID, const FrontWindow& window);
+    // The longest that a sample may wait for the browser, all its questions together.
+    static constexpr Seconds longestWait = 2;
+
+    // Blocks for `wait` at most.
+    Page current(const QString& bundleID, const FrontWindow& window, Seconds wait = longestWait);
 
     // True when the browser can be asked and false when it has refused. Absent when it is not running or has to be
     // reopened after allow(). Never prompts.

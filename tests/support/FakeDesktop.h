@@ -60,14 +60,16 @@ struct FakeDesktop {
     struct Tabs final : BrowserTabs {
         Answer answer;
         int questions = 0;
+        std::vector<Seconds> waits; // Of each question.
         QSet<QString> reachable;
         bool hasBus = true;
         bool enabled = false;
 
         std::function<Answer(const FrontWindow&)> answering; // Answers in place of `answer` where it is set.
 
-        Answer frontTab(const QString&, const FrontWindow& window, Seconds) override {
+        Answer frontTab(const QString&, const FrontWindow& window, Seconds wait) override {
             ++questions;
+            waits.push_back(wait);
             return answering ? answering(window) : answer;
         }
         bool isReachable(const QString& bundleID) override { return reachable.contains(bundleID); }
