@@ -81,6 +81,10 @@ std::optional<QString> Browser::ofWindow(const FrontWindow& window) {
     return {};
 }
 
+std::optional<QString> Browser::ownerOf(const QString& title, Seconds wait) {
+    return m_tabs.ownerOf(title, chromeFamily(), std::clamp(wait, 0.0, longestWait));
+}
+
 Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window, Seconds wait) {
     using Answer = BrowserTabs::Answer::Kind;
     if (!chromeFamily().contains(bundleID))

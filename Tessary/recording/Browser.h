@@ -46,6 +46,9 @@ public:
     // The longest that a sample may wait for the browser, all its questions together.
     static constexpr Seconds longestWait = 2;
 
+    // The supported browser that has a window by this title on the accessibility bus. Blocks for `wait` at most.
+    std::optional<QString> ownerOf(const QString& title, Seconds wait);
+
     // Blocks for `wait` at most.
     Page current(const QString& bundleID, const FrontWindow& window, Seconds wait = longestWait);
 

@@ -186,13 +186,17 @@ void Collector::closeSpan() {
 // A browser may give its windows any class or app id (Chromium's --class), and stays the browser: otherwise it would
 // not be asked whether a window is private, and a private window's title would be kept. Where its program is not
 // known, as for a renamed copy, another user's or a sandbox's process, the window's title or role tells; such a window
-// of an application that is installed under that class is taken at its word.
-std::optional<AppIdentity> Collector::ownerOf(const FrontWindow& window,
-                                              const std::optional<AppIdentity>& byWindow) const {
+// of an application that is installed under that class is taken at its word. Last, a browser on the accessibility bus
+// may own a window by that title.
+std::optional<AppIdentity> Collector::ownerOf(const FrontWindow& window, const std::optional<AppIdentity>& byWindow,
+                                              Span::Kind kind) const {
     auto browser = window.pid ? Browser::ofProgram(Process::programOf(*window.pid)) : std::nullopt;
     if (!browser && (!byWindow || !Browser::chromeFamily().contains(byWindow->bundleID)) &&
-        (!byWindow || !m_desktop.applications.find(byWindow->bundleID)))
+        (!byWindow || !m_desktop.applications.find(byWindow->bundleID))) {
         browser = Browser::ofWindow(window);
+        if (!browser && kind == Span::Kind::active)
+            browser = m_browser.ownerOf(window.title, Browser::longestWait);
+    }
     if (!browser || (byWindow && byWindow->bundleID == *browser))
         return byWindow;
     const auto installed = m_desktop.applications.find(*browser);
@@ -202,7 +206,7 @@ std::optional<AppIdentity> Collector::ownerOf(const FrontWindow& window,
 Span Collector::observe(const FrontWindow& window, Span::Kind kind, bool& hidden) {
     Span span{.kind = kind};
     const auto byWindow = m_desktop.applications.identify(window.owner());
-    if (const auto application = ownerOf(window, byWindow)) {
+    if (const auto application = ownerOf(window, byWindow, kind)) {
         // Hiding the application that the window's class names still hides the window.
         hidden = m_rules.hidesApp(application->bundleID) || (byWindow && m_rules.hidesApp(byWindow->bundleID));
         if (hidden)
@@ -221,7 +225,8 @@ Span Collector::observe(const FrontWindow& window, Span::Kind kind, bool& hidden
 void Collector::beginLook(const Span& span, const FrontWindow& window, Seconds now, Seconds idle) {
     using Kind = Browser::Page::Kind;
     Look look{.span = span, .shown = window, .now = now, .idle = idle, .deadline = now + Browser::longestWait};
-    look.page = m_browser.current(span.bundleID.value_or(QString()), window, Browser::longestWait);
+    // Finding out who owns the window may have taken some of the wait.
+    look.page = m_browser.current(span.bundleID.value_or(QString()), window, look.deadline - m_clock.now());
     look.leftAlone = look.page.kind == Kind::untitled && m_fruitless && isSameWindow(window, m_fruitless->window) &&
                      m_fruitless->looks >= fruitlessLooks && now - m_fruitless->since >= 0 &&
                      now - m_fruitless->since < fruitlessWindowLeftFor;

@@ -399,7 +399,12 @@ TEST_F(Sampler, aBrowserWhoseProgramIsNotKnownIsToldByItsWindow) {
         // An installed application is taken at its word.
         {{"a.Editor", "notes - Chromium", {}, 0, {}, "browser"}, Answer::privateWindow, "Editor|notes - Chromium|~|~"},
         {{"Work", "notes"}, Answer::privateWindow, "Work|notes|~|~"},
+        // A web application's window names no product, but the browser on the bus has a window by its title.
+        {{"Work", "Inbox"}, Answer::privateWindow, "Chromium|~|~|·incognito"},
+        {{"Work", "Inbox"}, Answer::ordinary, "Chromium|Inbox|https://example.com/|example.com"},
     };
+    desktop.tabs.owners.insert("Inbox", FakeDesktop::browser);
+    desktop.tabs.owners.insert("notes", "org.example.Other");
     for (const auto& [window, answer, stored] : cases) {
         desktop.windows.front = window;
         desktop.tabs.answer = {answer, "https://example.com/"};
