@@ -1,8 +1,8 @@
 #include "Tessary/recording/Browser.h"
 
 #include "core/records/base/Clock.h"
-
-#include <QRegularExpression>
+#include "platform/applications/BundleIdentifier.h"
+#include "platform/freedesktop/FrameName.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,21 +30,6 @@ constexpr std::pair<const char*, const char*> browserPrograms[] = {
     {"vivaldi-snapshot/vivaldi-bin", "com.vivaldi.Vivaldi"},
 };
 
-// The product that ends each of a browser's window titles, in every language.
-constexpr std::pair<const char*, const char*> browserProducts[] = {
-    {"Chromium", "org.chromium.Chromium"},
-    {"Google Chrome", "com.google.Chrome"},
-    {"Google Chrome Beta", "com.google.Chrome.beta"},
-    {"Google Chrome Dev", "com.google.Chrome.beta"},
-    {"Brave", "com.brave.Browser"},
-    {"Brave Beta", "com.brave.Browser"},
-    {"Brave Nightly", "com.brave.Browser"},
-    {"Microsoft Edge", "com.microsoft.edgemac"},
-    {"Microsoft Edge Beta", "com.microsoft.edgemac"},
-    {"Microsoft Edge Dev", "com.microsoft.edgemac"},
-    {"Vivaldi", "com.vivaldi.Vivaldi"},
-};
-
 } // namespace
 
 const QSet<QString>& Browser::chromeFamily() {
@@ -69,12 +54,13 @@ std::optional<QString> Browser::ofProgram(const QString& path) {
 }
 
 std::optional<QString> Browser::ofWindow(const FrontWindow& window) {
-    static const QRegularExpression product(u" ?[-–—:]+ ([^-–—:]+)$"_s);
-    const QString named = product.match(window.title.trimmed()).captured(1);
-    for (const auto& [name, bundleID] : browserProducts) {
-        if (named == QLatin1String(name))
-            return QString::fromLatin1(bundleID);
-    }
+    // A channel that the tables do not know is taken for the browser itself.
+    const QString product = FrameName::productOf(window.title);
+    if (const auto bundleID = BundleIdentifier::wellKnown(product); bundleID && chromeFamily().contains(*bundleID))
+        return bundleID;
+    if (const auto bundleID = BundleIdentifier::wellKnown(product.section(u' ', 0, -2));
+        bundleID && chromeFamily().contains(*bundleID))
+        return bundleID;
     // The Chromium family's windows of a web application name no product.
     if (window.role == "browser"_L1)
         return chromeFamily().contains(window.appID) ? window.appID : u"org.chromium.Chromium"_s;
