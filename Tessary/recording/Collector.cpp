@@ -18,9 +18,9 @@ constexpr std::chrono::seconds period(5);
 constexpr Seconds idleAfter = 120;
 // Samples further apart than this mean a sleep that was not announced, a frozen process or a clock that jumped.
 constexpr Seconds longestGap = 60;
-// How long a browser's window is looked at again for a title by which the browser knows it, how often the browser is
-// asked meanwhile, and how long the title may stand still. A window that several looks in a row could not tell apart
-// is not looked at so again for a while, since each look keeps the main thread waiting.
+// How long a browser's window is looked at again for a title by which the browser knows it, how often, how often the
+// browser is asked meanwhile, and how long the title may stand still. A window that several looks in a row could not
+// tell apart is not looked at so again for a while, since each look keeps asking the browser.
 constexpr Seconds lookAgainFor = 1.5;
 constexpr Seconds titleStillFor = 1;
 constexpr std::chrono::milliseconds lookAgainEvery(20);
