@@ -186,15 +186,16 @@ void Collector::closeSpan() {
 // A browser may give its windows any class or app id (Chromium's --class), and stays the browser: otherwise it would
 // not be asked whether a window is private, and a private window's title would be kept. Where its program is not
 // known, as for a renamed copy, another user's or a sandbox's process, the window's title or role tells; such a window
-// of an application that is installed under that class is taken at its word. Last, a browser on the accessibility bus
-// may own a window by that title.
+// of an application that is installed under that class is taken at its word. Last, where the program cannot be seen,
+// a browser on the accessibility bus may own a window by that title; asking costs a sample a few questions to the bus.
 std::optional<AppIdentity> Collector::ownerOf(const FrontWindow& window, const std::optional<AppIdentity>& byWindow,
                                               Span::Kind kind) const {
-    auto browser = window.pid ? Browser::ofProgram(Process::programOf(*window.pid)) : std::nullopt;
+    const QString program = window.pid ? Process::programOf(*window.pid) : QString();
+    auto browser = Browser::ofProgram(program);
     if (!browser && (!byWindow || !Browser::chromeFamily().contains(byWindow->bundleID)) &&
         (!byWindow || !m_desktop.applications.find(byWindow->bundleID))) {
         browser = Browser::ofWindow(window);
-        if (!browser && kind == Span::Kind::active)
+        if (!browser && kind == Span::Kind::active && program.isEmpty())
             browser = m_browser.ownerOf(window.title, Browser::longestWait);
     }
     if (!browser || (byWindow && byWindow->bundleID == *browser))
