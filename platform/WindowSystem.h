@@ -24,6 +24,7 @@ struct FrontWindow {
     std::optional<qint64> pid = {}; // Some compositors do not tell.
     quint64 id = 0;                 // Tells the open windows apart; 0 where they cannot be.
     QStringList hints = {};         // As in `WindowOwner`.
+    QString role = {};              // What the window says it is for, on X11 (WM_WINDOW_ROLE): "browser" for one.
 
     WindowOwner owner() const { return {appID, hints}; }
 

@@ -1,12 +1,13 @@
 #include "Tessary/recording/Browser.h"
 
 #include "core/records/base/Clock.h"
+#include "platform/applications/BundleIdentifier.h"
+#include "platform/freedesktop/FrameName.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr Seconds wait = 2;
 // A browser that hangs must not stall every sample.
 constexpr Seconds quietPeriod = 30;
 
@@ -52,7 +53,25 @@ std::optional<QString> Browser::ofProgram(const QString& path) {
     return {};
 }
 
-Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window) {
+std::optional<QString> Browser::ofWindow(const FrontWindow& window) {
+    // A channel that the tables do not know is taken for the browser itself.
+    const QString product = FrameName::productOf(window.title);
+    if (const auto bundleID = BundleIdentifier::wellKnown(product); bundleID && chromeFamily().contains(*bundleID))
+        return bundleID;
+    if (const auto bundleID = BundleIdentifier::wellKnown(product.section(u' ', 0, -2));
+        bundleID && chromeFamily().contains(*bundleID))
+        return bundleID;
+    // The Chromium family's windows of a web application name no product.
+    if (window.role == "browser"_L1)
+        return chromeFamily().contains(window.appID) ? window.appID : u"org.chromium.Chromium"_s;
+    return {};
+}
+
+std::optional<QString> Browser::ownerOf(const QString& title, Seconds wait) {
+    return m_tabs.ownerOf(title, chromeFamily(), std::clamp(wait, 0.0, longestWait));
+}
+
+Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window, Seconds wait) {
     using Answer = BrowserTabs::Answer::Kind;
     if (!chromeFamily().contains(bundleID))
         return {Page::Kind::none};
@@ -64,7 +83,7 @@ Browser::Page Browser::current(const QString& bundleID, const FrontWindow& windo
             return {Page::Kind::quiet};
     }
 
-    const auto [answer, address] = m_tabs.frontTab(bundleID, window, wait);
+    const auto [answer, address] = m_tabs.frontTab(bundleID, window, std::clamp(wait, 0.0, longestWait));
     switch (answer) {
     case Answer::ordinary: return address.isEmpty() ? Page{Page::Kind::none} : Page{Page::Kind::url, address};
     case Answer::privateWindow: return {Page::Kind::privateWindow};

@@ -39,8 +39,18 @@ public:
     // The supported browser that this program file is, whatever window class or app id its windows take.
     static std::optional<QString> ofProgram(const QString& path);
 
-    // Blocks for two seconds at most.
-    Page current(const QString& bundleID, const FrontWindow& window);
+    // The supported browser that a window says it belongs to, by its title or its role, whatever its class or program:
+    // a copy of the browser under another name, or one whose program cannot be seen from here.
+    static std::optional<QString> ofWindow(const FrontWindow& window);
+
+    // The longest that a sample may wait for the browser, all its questions together.
+    static constexpr Seconds longestWait = 2;
+
+    // The supported browser that has a window by this title on the accessibility bus. Blocks for `wait` at most.
+    std::optional<QString> ownerOf(const QString& title, Seconds wait);
+
+    // Blocks for `wait` at most.
+    Page current(const QString& bundleID, const FrontWindow& window, Seconds wait = longestWait);
 
     // True when the browser can be asked and false when it has refused. Absent when it is not running or has to be
     // reopened after allow(). Never prompts.

@@ -10,9 +10,6 @@
 #include "platform/SessionEvents.h"
 #include "platform/process/Process.h"
 
-#include <QDeadlineTimer>
-
-#include <thread>
 #include <utility>
 
 namespace {
@@ -21,13 +18,13 @@ constexpr std::chrono::seconds period(5);
 constexpr Seconds idleAfter = 120;
 // Samples further apart than this mean a sleep that was not announced, a frozen process or a clock that jumped.
 constexpr Seconds longestGap = 60;
-// How long a browser's window is looked at again for a title by which the browser knows it, how often the browser is
-// asked meanwhile, and how long the title may stand still. A window that several looks in a row could not tell apart
-// is not looked at so again for a while, since each look keeps the main thread waiting.
-constexpr std::chrono::milliseconds lookAgainFor(1500);
-constexpr std::chrono::milliseconds titleStillFor(1000);
+// How long a browser's window is looked at again for a title by which the browser knows it, how often, how often the
+// browser is asked meanwhile, and how long the title may stand still. A window that several looks in a row could not
+// tell apart is not looked at so again for a while, since each look keeps asking the browser.
+constexpr Seconds lookAgainFor = 1.5;
+constexpr Seconds titleStillFor = 1;
 constexpr std::chrono::milliseconds lookAgainEvery(20);
-constexpr std::chrono::milliseconds askAgainEvery(250);
+constexpr Seconds askAgainEvery = 0.25;
 constexpr int fruitlessLooks = 3;
 constexpr Seconds fruitlessWindowLeftFor = 60;
 
@@ -71,6 +68,8 @@ Collector::Collector(Store& store, const Desktop& desktop, Browser& browser, con
       m_writer(store), m_minute(minuteOf(clock.now())) {
     QObject::connect(&NotificationCenter::shared(), &NotificationCenter::VelmoraRulesChanged, &m_timer,
                      [this] { reloadRules(); });
+    m_lookAgain.setInterval(lookAgainEvery);
+    QObject::connect(&m_lookAgain, &QTimer::timeout, &m_timer, [this] { lookAgain(); });
 }
 
 void Collector::start() {
@@ -96,6 +95,11 @@ void Collector::start() {
 }
 
 void Collector::tick() {
+    {
+        // Whatever changed, the look is over.
+        const Store::Impatient impatient(m_store);
+        endLook();
+    }
     if (m_writer.followFile())
         followNewFile();
     const Store::Impatient impatient(m_store);
@@ -110,11 +114,19 @@ void Collector::tick() {
     }
     leaveGap(now);
     const Seconds idle = m_desktop.windows.idleSeconds();
-    record(observe(*window, idle >= idleAfter ? Span::Kind::idle : Span::Kind::active), now, idle);
+    const Span::Kind kind = idle >= idleAfter ? Span::Kind::idle : Span::Kind::active;
+    bool hidden = false;
+    Span span = observe(*window, kind, hidden);
+    if (kind == Span::Kind::active && !hidden)
+        beginLook(span, *window, now, idle);
+    else
+        record(std::move(span), now, idle);
 }
 
 void Collector::finish() {
     m_timer.stop();
+    m_lookAgain.stop();
+    m_look.reset();
     Pause::saveIfOwed(m_store);
     countInput(m_clock.now());
     handOverInput();
@@ -157,6 +169,8 @@ void Collector::leaveGap(Seconds now) {
 }
 
 void Collector::interrupt() {
+    m_lookAgain.stop();
+    m_look.reset();
     const Store::Impatient impatient(m_store);
     closeSpan();
 }
@@ -170,72 +184,116 @@ void Collector::closeSpan() {
 }
 
 // A browser may give its windows any class or app id (Chromium's --class), and stays the browser: otherwise it would
-// not be asked whether a window is private, and a private window's title would be kept.
-std::optional<AppIdentity> Collector::ownerOf(const FrontWindow& window,
-                                              const std::optional<AppIdentity>& byWindow) const {
-    const auto browser = window.pid ? Browser::ofProgram(Process::programOf(*window.pid)) : std::nullopt;
+// not be asked whether a window is private, and a private window's title would be kept. Where its program is not
+// known, as for a renamed copy, another user's or a sandbox's process, the window's title or role tells; such a window
+// of an application that is installed under that class is taken at its word. Last, where the program cannot be seen,
+// a browser on the accessibility bus may own a window by that title; asking costs a sample a few questions to the bus.
+std::optional<AppIdentity> Collector::ownerOf(const FrontWindow& window, const std::optional<AppIdentity>& byWindow,
+                                              Span::Kind kind) const {
+    const QString program = window.pid ? Process::programOf(*window.pid) : QString();
+    auto browser = Browser::ofProgram(program);
+    if (!browser && (!byWindow || !Browser::chromeFamily().contains(byWindow->bundleID)) &&
+        (!byWindow || !m_desktop.applications.find(byWindow->bundleID))) {
+        browser = Browser::ofWindow(window);
+        if (!browser && kind == Span::Kind::active && program.isEmpty())
+            browser = m_browser.ownerOf(window.title, Browser::longestWait);
+    }
     if (!browser || (byWindow && byWindow->bundleID == *browser))
         return byWindow;
     const auto installed = m_desktop.applications.find(*browser);
     return AppIdentity{*browser, installed ? installed->name : AppCatalog::name(*browser).value_or(*browser)};
 }
 
-Span Collector::observe(const FrontWindow& window, Span::Kind kind) {
+Span Collector::observe(const FrontWindow& window, Span::Kind kind, bool& hidden) {
     Span span{.kind = kind};
     const auto byWindow = m_desktop.applications.identify(window.owner());
-    if (const auto application = ownerOf(window, byWindow)) {
+    if (const auto application = ownerOf(window, byWindow, kind)) {
         // Hiding the application that the window's class names still hides the window.
-        if (m_rules.hidesApp(application->bundleID) || (byWindow && m_rules.hidesApp(byWindow->bundleID)))
+        hidden = m_rules.hidesApp(application->bundleID) || (byWindow && m_rules.hidesApp(byWindow->bundleID));
+        if (hidden)
             return {.kind = kind, .app = TrackingRules::hiddenName};
         span.bundleID = application->bundleID;
         span.app = application->name;
     }
-    if (kind == Span::Kind::active)
-        addPage(span, window);
     return span;
 }
 
 // A page that changes its title, as a clock does, gives its window and its name on the bus the new title at not quite
 // the same moment, and a look in between cannot tell the window apart. Samples come at whole seconds, and so may fall
-// in between each time. The window is then looked at again for a short while, and the browser asked again whenever the
-// title changes and every little while; the span keeps the title last shown.
-void Collector::addPage(Span& span, const FrontWindow& window) {
+// in between each time. The window is then looked at again for a short while, from the event loop so that the windows
+// paint and the compositor's news of the title comes meanwhile, and the browser asked again whenever the title changes
+// and every little while; the span keeps the title last shown.
+void Collector::beginLook(const Span& span, const FrontWindow& window, Seconds now, Seconds idle) {
     using Kind = Browser::Page::Kind;
-    const QString bundleID = span.bundleID.value_or(QString());
-    FrontWindow shown = window;
-    Browser::Page page = m_browser.current(bundleID, shown);
-    const Seconds now = m_clock.now();
-    const bool leftAlone = page.kind == Kind::untitled && m_fruitless && isSameWindow(shown, m_fruitless->window) &&
-                           m_fruitless->looks >= fruitlessLooks && now - m_fruitless->since >= 0 &&
-                           now - m_fruitless->since < fruitlessWindowLeftFor;
-    if (leftAlone)
-        page.kind = Kind::unknown;
-    const QDeadlineTimer giveUp(lookAgainFor);
-    QDeadlineTimer still(titleStillFor);
-    QDeadlineTimer askAgain(askAgainEvery);
-    while (page.kind == Kind::untitled && !giveUp.hasExpired() && !still.hasExpired()) {
-        std::this_thread::sleep_for(lookAgainEvery);
-        auto again = m_desktop.windows.frontWindow();
-        if (!again || !isSameWindow(*again, shown))
-            break;
-        if (again->title != shown.title) {
-            shown = *std::move(again);
-            still.setRemainingTime(titleStillFor);
-        } else if (!askAgain.hasExpired()) {
-            continue;
-        }
-        askAgain.setRemainingTime(askAgainEvery);
-        page = m_browser.current(bundleID, shown);
+    Look look{.span = span, .shown = window, .now = now, .idle = idle, .deadline = now + Browser::longestWait};
+    // Finding out who owns the window may have taken some of the wait.
+    look.page = m_browser.current(span.bundleID.value_or(QString()), window, look.deadline - m_clock.now());
+    look.leftAlone = look.page.kind == Kind::untitled && m_fruitless && isSameWindow(window, m_fruitless->window) &&
+                     m_fruitless->looks >= fruitlessLooks && now - m_fruitless->since >= 0 &&
+                     now - m_fruitless->since < fruitlessWindowLeftFor;
+    if (look.leftAlone)
+        look.page.kind = Kind::unknown;
+    const Seconds asked = m_clock.now();
+    look.giveUpAt = asked + lookAgainFor;
+    look.stillUntil = asked + titleStillFor;
+    look.askAgainAt = asked + askAgainEvery;
+    m_look = std::move(look);
+    if (m_look->page.kind == Kind::untitled)
+        m_lookAgain.start();
+    else
+        endLook();
+}
+
+void Collector::lookAgain() {
+    const Store::Impatient impatient(m_store);
+    if (!m_look) {
+        m_lookAgain.stop();
+        return;
     }
-    if (page.kind == Kind::untitled) {
-        if (m_fruitless && isSameWindow(shown, m_fruitless->window))
+    Look& look = *m_look;
+    const Seconds at = m_clock.now();
+    // A clock that jumped ends the look too.
+    if (at < look.now || at >= look.giveUpAt || at >= look.stillUntil || at >= look.deadline) {
+        endLook();
+        return;
+    }
+    auto again = m_desktop.windows.frontWindow();
+    if (!again || !isSameWindow(*again, look.shown)) {
+        endLook();
+        return;
+    }
+    if (again->title != look.shown.title) {
+        look.shown = *std::move(again);
+        look.stillUntil = at + titleStillFor;
+    } else if (at < look.askAgainAt) {
+        return;
+    }
+    look.askAgainAt = at + askAgainEvery;
+    look.page = m_browser.current(look.span.bundleID.value_or(QString()), look.shown, look.deadline - at);
+    if (look.page.kind != Browser::Page::Kind::untitled)
+        endLook();
+}
+
+// Records what the look found.
+void Collector::endLook() {
+    m_lookAgain.stop();
+    auto look = std::exchange(m_look, std::nullopt);
+    if (!look)
+        return;
+    if (look->page.kind == Browser::Page::Kind::untitled) {
+        if (m_fruitless && isSameWindow(look->shown, m_fruitless->window))
             ++m_fruitless->looks;
         else
-            m_fruitless = Fruitless{shown};
-        m_fruitless->since = now;
-    } else if (!leftAlone) {
+            m_fruitless = Fruitless{look->shown};
+        m_fruitless->since = look->now;
+    } else if (!look->leftAlone) {
         m_fruitless.reset();
     }
+    addPage(look->span, look->shown, look->page);
+    record(std::move(look->span), look->now, look->idle);
+}
+
+void Collector::addPage(Span& span, const FrontWindow& shown, const Browser::Page& page) {
     switch (page.kind) {
     case Browser::Page::Kind::url:
         span.url = page.url;

@@ -14,6 +14,9 @@ enum class Match { none, samePage, sameTitle };
 
 Match match(const QString& frameName, const QString& windowTitle);
 
+// The browser that a window's title ends in, with its channel ("Google Chrome Beta"); empty for any other title.
+QString productOf(const QString& windowTitle);
+
 // True as well where a profile's name cannot be told from the mark of a private window.
 bool isPrivate(const QString& frameName, const QString& windowTitle);
 

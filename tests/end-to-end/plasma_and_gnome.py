@@ -6,8 +6,9 @@ Both are a large install, so these run by scripts/test-desktops and not with the
 import json
 import time
 
+import test_browser
 import test_wayland
-from harness import SAMPLE_PERIOD, GnomeShell, KWin, X11Screen
+from harness import SAMPLE_PERIOD, Chromium, GnomeShell, KWin, X11Screen, start_accessibility_bus
 
 
 class Scripted:
@@ -42,6 +43,14 @@ class Scripted:
         self.velmora.wait_for_span(title="secret plan")
         self.assertIn("NameOwnerChanged", heard.read_text())
         self.assertNotIn("secret plan", heard.read_text())
+
+    def test_a_title_that_changes_all_the_time_keeps_its_site_and_a_private_one_stays_private(self):
+        # The compositor reports each new title over the bus, which must be heard while a window is looked at again.
+        self.screen.set_up()
+        start_accessibility_bus(self.session)
+        self.velmora.start(logging=test_browser.ALL_LOGS)
+        browser = Chromium(self.session, *self.screen.chromium_switches, page=test_browser.TICKER)
+        test_browser.watch_ticking_pages(self, browser)
 
     def _pid(self, name):
         return self.session.bus.call_blocking("org.freedesktop.DBus", "/", "org.freedesktop.DBus",

@@ -1,5 +1,6 @@
 """Windows, the browser and idleness under sway. plasma_and_gnome.py runs the same under the other compositors."""
 
+import secrets
 import time
 
 from harness import Chromium, Scenario, Sway, start_accessibility_bus
@@ -43,7 +44,8 @@ class WaylandRecording(Scenario):
         self.velmora.wait_for_span(bundle_id="org.chromium.Chromium", url=address, domain="127.0.0.1")
 
         # The second has the very title of the ordinary window.
-        for page in ("surprise-present", "daily-news"):
+        surprise = f"surprise-{secrets.token_hex(4)}"
+        for page in (surprise, "daily-news"):
             self.screen.open_window("notes", f"before {len(page)}")
             before = self.velmora.wait_for_span(title=f"before {len(page)}")
             browser.open(page, "--incognito")
@@ -51,7 +53,7 @@ class WaylandRecording(Scenario):
 
         self.velmora.quit()
         self.assertEqual(self.velmora.query("SELECT * FROM spans WHERE id > ? AND url NOT NULL", before["id"]), [])
-        self.assertFalse(self.velmora.has_on_disk("surprise-present"))
+        self.assertFalse(self.velmora.leaves_trace(surprise))
 
 
 class WaylandIdle(Scenario):

@@ -49,3 +49,17 @@ TEST(FrameName, otherWindowsDoNotMatch) {
     EXPECT_EQ(FrameName::match("", "News - Chromium"), Match::none);
     EXPECT_EQ(FrameName::match("", ""), Match::none);
 }
+
+TEST(FrameName, namesTheBrowserThatEndsAWindowsTitle) {
+    const std::pair<QString, QString> cases[] = {
+        {"News - Chromium", "Chromium"},
+        {"News – Google Chrome Beta", "Google Chrome Beta"},
+        {"„News“ – „Microsoft Edge“", "Microsoft Edge"},
+        {"Chromium - notes", ""},
+        {"News - Mozilla Firefox", ""},
+        {"Chromium", ""},
+    };
+    for (const auto& [title, product] : cases) {
+        EXPECT_EQ(FrameName::productOf(title), product) << title.toStdString();
+    }
+}

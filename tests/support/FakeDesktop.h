@@ -60,15 +60,22 @@ struct FakeDesktop {
     struct Tabs final : BrowserTabs {
         Answer answer;
         int questions = 0;
+        std::vector<Seconds> waits;     // Of each question.
+        QHash<QString, QString> owners; // The bundle identifier of the browser that has a window by each title.
         QSet<QString> reachable;
         bool hasBus = true;
         bool enabled = false;
 
         std::function<Answer(const FrontWindow&)> answering; // Answers in place of `answer` where it is set.
 
-        Answer frontTab(const QString&, const FrontWindow& window, Seconds) override {
+        Answer frontTab(const QString&, const FrontWindow& window, Seconds wait) override {
             ++questions;
+            waits.push_back(wait);
             return answering ? answering(window) : answer;
+        }
+        std::optional<QString> ownerOf(const QString& title, const QSet<QString>& bundleIDs, Seconds) override {
+            const QString owner = owners.value(title);
+            return bundleIDs.contains(owner) ? std::optional(owner) : std::nullopt;
         }
         bool isReachable(const QString& bundleID) override { return reachable.contains(bundleID); }
         void enable(std::function<void(bool)> done) override { done(enabled = hasBus); }

@@ -9,6 +9,7 @@
 #include "tests/support/Testing.h"
 #include "tests/support/TrackedEvents.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,10 +41,27 @@ protected:
         collector.start();
     }
 
+    // Each look at the front window while a sample looks at a browser window again takes 20 ms.
+    std::function<void()> looked;
+    Sampler() {
+        desktop.windows.looked = [this] {
+            if (collector.isLooking())
+                clock.advance(0.02);
+            if (looked)
+                looked();
+        };
+    }
+
+    void lookUntilDone() {
+        while (collector.isLooking())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
     void pass(int seconds) {
         for (int passed = 0; passed < seconds; passed += 5) {
             clock.advance(5);
             collector.tick();
+            lookUntilDone();
         }
     }
 
@@ -218,11 +236,13 @@ TEST_F(Sampler, aWindowBehindItsNameOnTheBusIsLookedAtAgainBriefly) {
     const QString named = "Score 2";
     int looks = 0;
     std::function<void()> afterThirdLook = [&] { desktop.windows.front->title = named; };
-    desktop.windows.looked = [&] {
+    looked = [&] {
         if (++looks == 3 && afterThirdLook)
             afterThirdLook();
     };
+    std::vector<Seconds> askedAt;
     desktop.tabs.answering = [&](const FrontWindow& window) -> BrowserTabs::Answer {
+        askedAt.push_back(clock.now());
         if (window.title != named)
             return {Answer::untitled};
         return {Answer::ordinary, "https://scores.example/"};
@@ -240,19 +260,22 @@ TEST_F(Sampler, aWindowBehindItsNameOnTheBusIsLookedAtAgainBriefly) {
     EXPECT_EQ(lastTexts(), "Chromium|~|~|~");
     EXPECT_EQ(desktop.tabs.questions, 3);
 
-    // The name on the bus may lag the title instead: the browser is asked again while the title stands still.
-    looks = 0;
-    int asked = 0;
+    // The name on the bus may lag the title instead: the browser is asked again while the title stands still, but
+    // only every little while.
     afterThirdLook = {};
+    askedAt.clear();
     desktop.tabs.answering = [&](const FrontWindow&) -> BrowserTabs::Answer {
-        if (++asked < 3)
+        askedAt.push_back(clock.now());
+        if (askedAt.size() < 3)
             return {Answer::untitled};
         return {Answer::ordinary, "https://scores.example/late"};
     };
     desktop.show(FakeDesktop::browser, "Score 1");
     pass(5);
     EXPECT_EQ(lastTexts(), "Chromium|Score 1|https://scores.example/late|scores.example");
-    EXPECT_GT(looks, 20) << "asked no more than every little while";
+    ASSERT_EQ(askedAt.size(), 3U);
+    EXPECT_GE(askedAt[1] - askedAt[0], 0.25);
+    EXPECT_GE(askedAt[2] - askedAt[1], 0.25);
 
     // A title that never comes to match: each look soon ends, and after a few in a row the window is not looked at
     // so again for a minute.
@@ -260,11 +283,12 @@ TEST_F(Sampler, aWindowBehindItsNameOnTheBusIsLookedAtAgainBriefly) {
     desktop.tabs.answering = {};
     desktop.show(FakeDesktop::browser, "Score 1");
     for (int look = 1; look <= 3; ++look) {
+        const Seconds before = clock.now();
         looks = 0;
         pass(5);
         EXPECT_EQ(lastTexts(), "Chromium|~|~|~");
         EXPECT_GT(looks, 5) << "looked at again, look " << look;
-        EXPECT_LT(looks, 80) << "but briefly, look " << look;
+        EXPECT_LE(clock.now() - before - 5, 1.5) << "but briefly, look " << look;
     }
     looks = 0;
     pass(55);
@@ -272,6 +296,44 @@ TEST_F(Sampler, aWindowBehindItsNameOnTheBusIsLookedAtAgainBriefly) {
     looks = 0;
     pass(5);
     EXPECT_GT(looks, 5);
+}
+
+// The browser holds its answers back. All that a sample asks of it fits in one wait of two seconds, and the event loop
+// runs between the questions.
+TEST_F(Sampler, aSamplesQuestionsToABrowserShareOneWait) {
+    const struct {
+        Seconds firstHeld;
+        Seconds laterHeld;
+    } cases[] = {{1, 0.6}, {0.1, 0.6}, {1.9, 0.05}, {2.5, 0}};
+    for (const auto& [firstHeld, laterHeld] : cases) {
+        Browser fresh{desktop.tabs, clock};
+        Collector sampler{store, desktop.facilities(), fresh, clock};
+        desktop.tabs.waits.clear();
+        Seconds spent = 0;
+        desktop.tabs.answering = [&](const FrontWindow&) -> BrowserTabs::Answer {
+            const Seconds wait = desktop.tabs.waits.back();
+            const Seconds held = std::min(desktop.tabs.waits.size() == 1 ? firstHeld : laterHeld, wait);
+            clock.advance(held);
+            spent += held;
+            return {held < wait ? Answer::untitled : Answer::timedOut};
+        };
+        // The title changes at every look, so that the browser is asked again at once.
+        looked = [&] { desktop.windows.front->title += "."; };
+        desktop.show(FakeDesktop::browser, "Score");
+        clock.advance(5);
+        sampler.tick();
+        bool ranMeanwhile = false;
+        QTimer::singleShot(0, [&] { ranMeanwhile = sampler.isLooking(); });
+        while (sampler.isLooking())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const auto& waits = desktop.tabs.waits;
+        EXPECT_LE(spent, 2 + 1e-6) << firstHeld;
+        ASSERT_FALSE(waits.empty());
+        EXPECT_EQ(waits.front(), 2);
+        EXPECT_TRUE(std::ranges::all_of(waits, [](Seconds wait) { return wait > 0 && wait <= 2 + 1e-6; })) << firstHeld;
+        EXPECT_EQ(ranMeanwhile, waits.size() > 1) << firstHeld;
+        EXPECT_EQ(lastTexts(), "Chromium|~|~|~") << firstHeld;
+    }
 }
 
 TEST(BrowserProgram, isKnownByItsFileWhereverItIsInstalled) {
@@ -321,6 +383,37 @@ TEST_F(Sampler, aBrowserUnderAWindowClassOfItsOwnIsStillTheBrowser) {
                                     "15-15 active Chromium|Secret - Chromium|https://example.com/|example.com",
                                     "15-25 active Hidden|~|~|~"));
     EXPECT_EQ(store.spans(launch, launch + 20).front().bundleID, FakeDesktop::browser);
+}
+
+// A renamed copy of the browser, another user's browser whose program cannot be seen, or one in a sandbox that gives
+// its windows process ids of its own: the window's title or role says what it is.
+TEST_F(Sampler, aBrowserWhoseProgramIsNotKnownIsToldByItsWindow) {
+    desktop.applications.entries.insert("a.Editor", {.bundleID = "a.Editor", .name = "Editor"});
+    const struct {
+        FrontWindow window;
+        Answer answer;
+        QString stored;
+    } cases[] = {
+        {{"Work", "Secret - Chromium", 1}, Answer::privateWindow, "Chromium|~|~|·incognito"},
+        {{"Work", "Secret - Chromium"}, Answer::unknown, "Chromium|~|~|~"},
+        {{"Work", "Secret - Google Chrome", 999999999}, Answer::unknown, "Chrome|~|~|~"},
+        {{"Work", "Secret", {}, 0, {}, "browser"}, Answer::untitled, "Chromium|~|~|~"},
+        {{"Work", "Page - Chromium"}, Answer::ordinary, "Chromium|Page - Chromium|https://example.com/|example.com"},
+        // An installed application is taken at its word.
+        {{"a.Editor", "notes - Chromium", {}, 0, {}, "browser"}, Answer::privateWindow, "Editor|notes - Chromium|~|~"},
+        {{"Work", "notes"}, Answer::privateWindow, "Work|notes|~|~"},
+        // A web application's window names no product, but the browser on the bus has a window by its title.
+        {{"Work", "Inbox"}, Answer::privateWindow, "Chromium|~|~|·incognito"},
+        {{"Work", "Inbox"}, Answer::ordinary, "Chromium|Inbox|https://example.com/|example.com"},
+    };
+    desktop.tabs.owners.insert("Inbox", FakeDesktop::browser);
+    desktop.tabs.owners.insert("notes", "org.example.Other");
+    for (const auto& [window, answer, stored] : cases) {
+        desktop.windows.front = window;
+        desktop.tabs.answer = {answer, "https://example.com/"};
+        pass(5);
+        EXPECT_EQ(lastTexts(), stored) << window.title.toStdString();
+    }
 }
 
 TEST_F(Sampler, doesNotAskOtherBrowsers) {

@@ -12,7 +12,7 @@ Everything but `X11Screen` works under any display server that puts its address 
 """
 
 from .applications import ApplicationScenario
-from .browser import Chromium
+from .browser import Chromium, renamed_copy
 from .disk import SmallDisk, enter_own_mounts
 from .scenario import Scenario
 from .services import AnalyticsService, Dunst, Logind, SettingsPortal, StatusNotifierHost, start_accessibility_bus

@@ -3,7 +3,12 @@
 import configparser
 import contextlib
 import os
+import pathlib
 import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
 import time
 
 from .session import wait_for
@@ -20,6 +25,7 @@ class Velmora:
         self.folder = session.home / ".local/share/Tessary"
         self.database = self.folder / "tessary.sqlite"
         self.settings_file = session.home / ".config/Tessary/Velmora.conf"
+        self.log = session.home / "velmora.log"
         self.process = None
         self.configure(onboardingVersion=1)
 
@@ -38,9 +44,19 @@ class Velmora:
 
     def launch(self, at_login=True, logging=None):
         """Starts a copy, as the login item does unless told otherwise, and gives its process. What it logs goes to the
-        test's output; `logging` names more to log, as QT_LOGGING_RULES does."""
-        return self.session.spawn(self.program, *(["--at-login"] if at_login else []), stderr=None,
-                                  env={"QT_LOGGING_RULES": logging} if logging else None)
+        test's output and to `log`; `logging` names more to log, as QT_LOGGING_RULES does."""
+        process = self.session.spawn(self.program, *(["--at-login"] if at_login else []), stderr=subprocess.PIPE,
+                                     env={"QT_LOGGING_RULES": logging} if logging else None)
+        threading.Thread(target=self._keep_log, args=[process.stderr], daemon=True).start()
+        return process
+
+    def _keep_log(self, output):
+        with output, open(self.log, "ab") as log:
+            while chunk := output.read1(65536):
+                sys.stderr.buffer.write(chunk)
+                sys.stderr.buffer.flush()
+                log.write(chunk)
+                log.flush()
 
     def start(self, at_login=True, logging=None):
         """Starts the program and waits until it is under way."""
@@ -86,6 +102,22 @@ class Velmora:
         """Whether the text is anywhere in the program's files, free pages and the journal included."""
         files = [*self.folder.rglob("*"), *self.settings_file.parent.rglob("*")]
         return any(text.encode() in file.read_bytes() for file in files if file.is_file())
+
+    def leaves_trace(self, text):
+        """Whether the text is in the data or configuration folders, in what the program logged, or in any file under
+        the folder for temporary files, the test's own home included. Other programs' files there may come and go."""
+        home = self.session.home
+        folders = [home / ".local/share", home / ".config", tempfile.gettempdir()]
+        files = [self.log, *(pathlib.Path(root, name) for folder in folders
+                             for root, _, names in os.walk(folder, onerror=lambda _: None) for name in names)]
+        return any(self._holds(file, text.encode()) for file in files)
+
+    @staticmethod
+    def _holds(file, text):
+        try:
+            return file.is_file() and not file.is_symlink() and text in file.read_bytes()
+        except OSError:
+            return False
 
     def _running_since(self):
         return self.settings().get("General", "runningSince", fallback=None)
