@@ -84,8 +84,17 @@ class Disk(Scenario):
         copy.chmod(0o400)
         copy.rename(database)
         self.open_window("meanwhile")
-        self.screen.activate("Velmora")
-        self.screen.xdotool("key", "Return")
+        alert = self.screen.activate("Velmora")
+
+        # A key pressed before the alert has taken the keyboard is lost on a busy machine.
+        for _ in range(30):
+            self.screen.xdotool("key", "Return")
+            try:
+                wait_for(lambda: alert not in self.screen.windows(), "the alert to be dismissed", seconds=2)
+                break
+            except AssertionError:
+                self.screen.activate("Velmora")
+        self.assertNotIn(alert, self.screen.windows())
         self.screen.activate("meanwhile")
         time.sleep(6)
         self.assertEqual(self.titles(), ["before"])
@@ -95,4 +104,5 @@ class Disk(Scenario):
         span = self.velmora.wait_for_span(title="meanwhile")
         self.assertLess(span["start"], writable, "what was recorded meanwhile waited")
         self.velmora.quit()
-        self.assertEqual(self.titles(), ["before", "meanwhile"])
+        # The alert was in front for a moment too, and is recorded as any window is.
+        self.assertEqual([title for title in self.titles() if title != "Velmora"], ["before", "meanwhile"])
