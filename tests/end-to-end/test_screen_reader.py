@@ -163,11 +163,14 @@ class ScreenReaderLists(Keyboard, Scenario):
         reader = self.reader
         reader.frame("Velmora — ")
         landing = reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
-        days = self.assert_is_counted_among(landing, "Days")
-        # Every day is there, also those that are out of reach and not built, each with its own date.
+        # Every day is there, also those that are out of reach and not built, each with its own date, once the days
+        # have loaded: a slow build may show the landing day before the others.
+        def dated_days():
+            days = self.assert_is_counted_among(landing, "Days")
+            dated = [node.name for node in days if node.name[:1].isalpha() and "," in node.name]
+            return (days, dated) if len(dated) >= 60 else None
+        days, dated = wait_for(dated_days, "every day in the list", seconds=30)
         self.assertEqual({node.role for node in days}, {"list item"})
-        dated = [node.name for node in days if node.name[:1].isalpha() and "," in node.name]
-        self.assertGreaterEqual(len(dated), 60)
         self.assertEqual(len(set(dated)), len(dated))
         self.assertTrue(any("showing" not in node.states for node in days))
         earlier = self.stop("Down", "list item", ring=False)
