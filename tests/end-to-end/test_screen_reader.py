@@ -1,5 +1,6 @@
 """The windows, used from the keyboard alone and followed over the accessibility bus, as a screen reader does."""
 
+import re
 import time
 
 from harness import Scenario, StatusNotifierHost, wait_for
@@ -255,6 +256,31 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.press("Return")
         wait_for(lambda: all(node.role != "dialog" for node in reader.application().children()), "the alert to go")
         self.assertTrue(self.velmora.spans() or self.velmora.database.exists())
+
+
+class ScreenReaderOutcomes(Keyboard, Scenario):
+    def test_what_came_of_an_export_and_a_hidden_site_is_told(self):
+        self.reader = reader = Reader(self.session)
+        self.velmora.configure(settingsTab="privacy")
+        self.tray = StatusNotifierHost(self.session)
+        self.velmora.start()
+        self.velmora.query("INSERT INTO spans(start, end, kind, app) VALUES(1700000000, 1700000060, 'active', 'Editor')")
+        self.tray.choose("Settings…")
+        self.screen.activate("Velmora Settings")
+
+        self.tab_to("push button", "Export", key="shift+Tab")
+        self.press("space")
+        self.screen.activate("Export")
+        self.press("Return")
+        # The program's own record of this minute is saved too.
+        reader.hears(lambda: any(re.fullmatch(r"Saved \d+ records\.", text) for text in reader.notifications),
+                     "the export's outcome")
+
+        self.tab_to("page tab", "Tracking", key="shift+Tab", most=20)
+        self.press("space")
+        self.tab_to("text", "Hide a website", most=40)
+        self.press(*"n e w s period e x a m p l e Return".split())
+        reader.hears(lambda: "news.example is hidden." in reader.notifications, "the site hidden")
 
 
 class ScreenReaderSmallWindows(Keyboard, Scenario):

@@ -4,10 +4,12 @@
 #include "Tessary/widgets/view/StageWidget.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 
@@ -475,7 +477,37 @@ private:
     Pressable* button() const { return dynamic_cast<Pressable*>(object()); }
 };
 
+// Qt has no announcement of its own here. Screen readers speak a notification as it comes into view, so the outcome
+// is told by one that stays in the window, unseen, and is shown again for each new outcome.
+class Announcement : public QWidget {
+public:
+    static constexpr char objectName[] = "announcement";
+
+    explicit Announcement(QWidget& window) : QWidget(&window) {
+        setObjectName(objectName);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        m_lapse.setSingleShot(true);
+        // Left in view, it would be found and read again as a reader walks the window.
+        m_lapse.setInterval(std::chrono::seconds(10));
+        connect(&m_lapse, &QTimer::timeout, this, &QWidget::hide);
+    }
+
+    void tell(const QString& text) {
+        hide();
+        setAccessibleName(text);
+        show();
+        m_lapse.start();
+    }
+
+private:
+    QTimer m_lapse;
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (auto* announcement = dynamic_cast<Announcement*>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     if (auto* staged = dynamic_cast<StageWidget*>(object))
         return new StageInterface(staged);
     if (auto* button = dynamic_cast<Pressable*>(object))
@@ -515,6 +547,17 @@ void Accessibility::choiceChanged(QWidget& button) {
         QAccessibleEvent selection(&button, QAccessible::Selection);
         QAccessible::updateAccessibility(&selection);
     }
+}
+
+void Accessibility::announce(const QString& text) {
+    QWidget* window = QApplication::activeWindow();
+    if (!window || text.isEmpty() || !QAccessible::isActive())
+        return;
+    install();
+    // Without a meta-object of its own, it is found by its name.
+    auto* announcement =
+        dynamic_cast<Announcement*>(window->findChild<QWidget*>(Announcement::objectName, Qt::FindDirectChildrenOnly));
+    (announcement ? *announcement : *new Announcement(*window)).tell(text);
 }
 
 void Accessibility::entryChanged(QWidget& item) {
