@@ -210,6 +210,34 @@ class ScreenReaderFirstRun(Keyboard, Scenario):
         reader.frame("Velmora — ")
 
 
+class ScreenReaderImportReport(Keyboard, Scenario):
+    def test_the_report_is_read_as_the_headings_and_lists_that_it_shows(self):
+        self.reader = reader = Reader(self.session)
+        self.velmora.configure(onboardingVersion=0)
+        self.velmora.start()
+        now = time.time()
+        for days in (2, 3):
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                               "'com.microsoft.VSCode')", now - days * DAY, now - days * DAY + 3 * 3600)
+        self.screen.activate("Welcome to Velmora")
+        reader.frame("Welcome to Velmora")
+        self.press("Return")
+        reader.focus_lands(lambda node: node.name == "Continue", "the focus on the report's Continue")
+
+        page = reader.frame("Welcome to Velmora")
+        headings = [node.name for node in wait_for(lambda: page.find("heading") or None, "the report's headings")]
+        self.assertEqual(headings[1:], ["Apps you use most", "Sites you visit most"])
+        self.assertTrue(headings[0].startswith("Velmora found your last"), headings)
+        # Each app is one item of its list, read as its name and its time, and the list without entries is none.
+        apps = page.find("list", "Apps you use most")
+        self.assertEqual(len(apps), 1)
+        rows = apps[0].children()
+        self.assertEqual([node.role for node in rows], ["list item"])
+        self.assertRegex(rows[0].name, r"^Code, \d+:\d\d a day$")
+        self.assertIn("showing", rows[0].states)
+        self.assertFalse(page.find("list", "Sites you visit most"))
+
+
 class ScreenReaderSettings(Keyboard, Scenario):
     def test_tabs_looks_and_the_delete_alert_say_where_the_focus_is(self):
         self.reader = reader = Reader(self.session)

@@ -25,13 +25,13 @@ View loading(const Ink& ink) {
 
 View firstDay(const Ink& ink) {
     constexpr double iconSize = 96;
-    return Column{
-        {.spacing = 10},
-        Drawing::of(SkinIcon{ink.skin, iconSize}).size(iconSize, iconSize).padding({.left = -9, .bottom = 4}),
-        Text(L("Your first day starts now"), {.size = 24, .weight = QFont::DemiBold, .color = ink.ink(), .lines = 2}),
-        Text(L("Velmora found no earlier records on this Mac, so it starts from today. Come back this "
-               "evening: your day will already have a shape."),
-             {.color = ink.sub(), .lines = TextStyle::anyLines})}
+    return Column{{.spacing = 10},
+                  Drawing::of(SkinIcon{ink.skin, iconSize}).size(iconSize, iconSize).padding({.left = -9, .bottom = 4}),
+                  Text(L("Your first day starts now"),
+                       {.size = 24, .weight = QFont::DemiBold, .color = ink.ink(), .lines = 2, .heading = true}),
+                  Text(L("Velmora found no earlier records on this Mac, so it starts from today. Come back this "
+                         "evening: your day will already have a shape."),
+                       {.color = ink.sub(), .lines = TextStyle::anyLines})}
         .fill(Qt::AlignLeft);
 }
 
@@ -56,14 +56,23 @@ View column(const QString& title, const std::vector<Detail::Item>& items, IconSo
             Text(L("%@ a day", InstrumentSheet::hm(report.perDay(item.seconds))), {.size = 11, .color = ink.sub()})
                 .fixed()};
     };
-    return Column{{.spacing = 9}, Text(title, {.size = 12, .color = ink.sub()}), ForEach(items, row)}.fillWidth();
+    const Text heading(title, {.size = 12, .color = ink.sub(), .heading = true});
+    if (items.empty())
+        return heading.fillWidth();
+    // A screen reader hears each entry as an item of a list named by the title, its name with its time.
+    std::vector<LazyRow> rows;
+    for (const Detail::Item& item : items) {
+        const View made = row(item);
+        rows.push_back({.id = item.id, .height = made.heightAt(0), .make = [made] { return made; }});
+    }
+    return Column{{.spacing = 9}, heading, LazyColumn(std::move(rows), 9, title)}.fillWidth();
 }
 
 View found(const Report& report, const Calendar& calendar, const Ink& ink) {
     const Text hint(L("Some sites and apps aren't sorted yet. Right-click one in the list to give it a type."),
                     {.size = 11, .color = ink.sub(), .lines = TextStyle::anyLines});
     return Column{{},
-                  Text(L("Velmora found your last %d days", report.days), {.color = ink.sub()}),
+                  Text(L("Velmora found your last %d days", report.days), {.color = ink.sub(), .heading = true}),
                   screenTime(report, calendar, ink).padding({.top = 4}),
                   Text(report.sentence(),
                        {.size = 18, .weight = QFont::DemiBold, .color = ink.ink(), .lines = TextStyle::anyLines})

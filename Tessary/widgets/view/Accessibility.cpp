@@ -126,7 +126,10 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override {
-        return element().isGraphic ? QAccessible::Graphic : QAccessible::StaticText;
+        const Stage::Element shown = element();
+        return shown.isGraphic   ? QAccessible::Graphic
+               : shown.isHeading ? QAccessible::Heading
+                                 : QAccessible::StaticText;
     }
 
     QRect rect() const override {
@@ -167,12 +170,13 @@ RowReading readRow(const View& view, QSize size) {
         if (!element.label.isEmpty())
             labels.append(element.label);
     }
-    return {labels.join(u", "), QAccessible::StaticText, {}};
+    // A row of texts alone, such as a name and its time, is an item all the same, read as one.
+    return {labels.join(u", "), labels.isEmpty() ? QAccessible::StaticText : QAccessible::ListItem, {}};
 }
 
 class ListInterface;
 
-// A row of a list that is out of reach, and so has no widget: it is a list's item all the same.
+// A row of a list that has no widget, being out of reach or made of texts alone: it is a list's item all the same.
 class UnbuiltRow : public QAccessibleInterface {
 public:
     UnbuiltRow(ListInterface& list, std::size_t row) : m_list(list), m_row(row) {}
@@ -192,13 +196,7 @@ public:
     QAccessible::Role role() const override { return reading().role; }
     QRect rect() const override;
 
-    QAccessible::State state() const override {
-        QAccessible::State state = reading().state;
-        state.focused = false;
-        state.invisible = true;
-        state.offscreen = true;
-        return state;
-    }
+    QAccessible::State state() const override;
 
     std::size_t row() const { return m_row; }
     const ListInterface& list() const { return m_list; }
@@ -283,6 +281,17 @@ bool UnbuiltRow::isValid() const { return m_list.isValid() && m_row < m_list.lis
 QWindow* UnbuiltRow::window() const { return m_list.window(); }
 
 QAccessibleInterface* UnbuiltRow::parent() const { return &m_list; }
+
+QAccessible::State UnbuiltRow::state() const {
+    QAccessible::State state = reading().state;
+    // A row of texts alone is built and shown without a control of its own.
+    const bool shown = isValid() && m_list.list().built[m_row] && m_list.state().invisible == 0;
+    state.focused = false;
+    state.invisible = !shown;
+    state.offscreen = !shown;
+    state.readOnly = true;
+    return state;
+}
 
 QRect UnbuiltRow::rect() const { return isValid() ? m_list.global(m_list.list().rows[m_row]) : QRect(); }
 
