@@ -236,6 +236,8 @@ class ScreenReaderImportReport(Keyboard, Scenario):
         self.assertRegex(rows[0].name, r"^Code, \d+:\d\d a day$")
         self.assertIn("showing", rows[0].states)
         self.assertFalse(page.find("list", "Sites you visit most"))
+        # What was found is told as it comes, as the page changes around the focus.
+        reader.hears(lambda: headings[0] in reader.notifications, "what was found")
 
 
 class ScreenReaderSettings(Keyboard, Scenario):

@@ -6,6 +6,7 @@
 #include "Tessary/main-window-lists/common/TypeBar.h"
 #include "Tessary/settings/first-run/Page.h"
 #include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/view/Accessibility.h"
 #include "core/looks/SkinBackdrop.h"
 #include "core/looks/drawings/SkinIcon.h"
 #include "core/records/base/Clock.h"
@@ -91,7 +92,14 @@ View found(const Report& report, const Calendar& calendar, const Ink& ink) {
 ImportReportView::ImportReportView(const Store& store, const Clock& clock, Action finish, QWidget* parent)
     : ViewHost(parent), m_clock(clock), m_model(store, clock, true), m_finish(std::move(finish)),
       m_ink(SkinStore::shared().shown()) {
-    connect(&m_model, &ImportReportModel::changed, this, &ViewHost::refresh);
+    connect(&m_model, &ImportReportModel::changed, this, [this] {
+        refresh();
+        // The page changes under the focused Continue, so a screen reader would not hear what was found.
+        if (const auto& report = m_model.report(); !m_model.loading())
+            Accessibility::announce(report && report->isWorthShowing()
+                                        ? L("Velmora found your last %d days", report->days)
+                                        : L("Your first day starts now"));
+    });
     m_model.load();
 }
 
