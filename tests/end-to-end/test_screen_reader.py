@@ -91,6 +91,18 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.assertEqual(self.menu_items(), ["Open Page", "Copy Address"])
         self.press("Escape")
 
+        # Hiding an app takes its row away from under the focus; what came of it is told.
+        self.tab_to("page tab", "Apps", key="shift+Tab", most=15)
+        self.press("space")
+        self.tab_to("panel", "Apps")
+        self.stop("Down", "list item", "Code", ring=False)
+        self.press("Menu")
+        self.assertIn("Hide This App", self.menu_items())
+        if reader.focus_events[-1].name != "Hide This App":
+            self.stop("Down", "menu item", "Hide This App", ring=False)
+        self.press("Return")
+        reader.hears(lambda: "The app is hidden." in reader.notifications, "the app hidden")
+
 
 class ScreenReaderChoices(Keyboard, Scenario):
     def setUp(self):
