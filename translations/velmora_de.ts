@@ -36,6 +36,10 @@
       <translation>%@ in ausgeblendeten Apps</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@ ist ausgeblendet.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ Bewegung</translation>
     </message>
@@ -1422,6 +1426,10 @@
       <translation>Das hat nicht geklappt, es wurde nichts geändert.</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>Die App ist ausgeblendet.</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>Die Änderung konnte nicht gespeichert werden</translation>
     </message>
@@ -1907,6 +1915,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>Hier beginnt dein Tag. Velmora füllt ihn nach und nach, du musst nichts eintragen.</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>Deine früheren Aufzeichnungen sind übernommen.</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -36,6 +36,10 @@
       <translation>%@ in hidden apps</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@ is hidden.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ moving</translation>
     </message>
@@ -1425,6 +1429,10 @@
       <translation>That didn't work, and nothing was changed.</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>The app is hidden.</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>The change couldn't be saved</translation>
     </message>
@@ -1910,6 +1918,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>Your day starts here. Velmora fills this in as it goes, nothing to log.</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>Your earlier records are brought in.</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -36,6 +36,10 @@
       <translation>%@ en apps ocultas</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@ está oculto.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ en movimiento</translation>
     </message>
@@ -1425,6 +1429,10 @@
       <translation>No funcionó y no se cambió nada.</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>La app está oculta.</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>No se pudo guardar el cambio</translation>
     </message>
@@ -1910,6 +1918,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>Tu día empieza aquí. Velmora lo va completando, sin que anotes nada.</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>Tus registros anteriores ya están aquí.</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -36,6 +36,10 @@
       <translation>%@ dans des apps masquées</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@ est masqué.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ d’activité</translation>
     </message>
@@ -1425,6 +1429,10 @@
       <translation>Cela n’a pas fonctionné, et rien n’a été modifié.</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>L'app est masquée.</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>Impossible d’enregistrer la modification</translation>
     </message>
@@ -1910,6 +1918,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>Votre journée commence ici. Velmora la complète au fur et à mesure, sans rien à saisir.</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>Vos données antérieures ont été importées.</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -36,6 +36,10 @@
       <translation>%@ in app nascoste</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@ è nascosto.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ in movimento</translation>
     </message>
@@ -1419,6 +1423,10 @@
       <translation>Non ha funzionato e nulla è stato modificato.</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>L'app è nascosta.</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>Impossibile salvare la modifica</translation>
     </message>
@@ -1904,6 +1912,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>La tua giornata inizia qui. Velmora la completa man mano, senza nulla da annotare.</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>I tuoi dati precedenti sono stati importati.</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -36,6 +36,10 @@
       <translation>非表示のアプリ %@</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@を非表示にしました。</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>運動%@</translation>
     </message>
@@ -1404,6 +1408,10 @@
       <translation>うまくいきませんでした。何も変更されていません。</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>アプリを非表示にしました。</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>変更を保存できませんでした</translation>
     </message>
@@ -1886,6 +1894,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>一日はここから。Velmoraが自動で描いていくので、入力はいりません。</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>以前の記録を取り込みました。</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -36,6 +36,10 @@
       <translation>숨긴 앱 %@</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@을(를) 숨겼습니다.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>운동 %@</translation>
     </message>
@@ -1404,6 +1408,10 @@
       <translation>실패했어요. 바뀐 것은 없어요.</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>앱을 숨겼습니다.</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>변경 사항을 저장하지 못했어요</translation>
     </message>
@@ -1886,6 +1894,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>하루가 여기서 시작돼요. 따로 적지 않아도 Velmora가 채워 나가요.</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>이전 기록을 가져왔습니다.</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

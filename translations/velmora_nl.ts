@@ -36,6 +36,10 @@
       <translation>%@ in verborgen apps</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@ is verborgen.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ beweging</translation>
     </message>
@@ -1425,6 +1429,10 @@
       <translation>Dat is niet gelukt, er is niets gewijzigd.</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>De app is verborgen.</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>De wijziging kon niet worden opgeslagen</translation>
     </message>
@@ -1910,6 +1918,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>Je dag begint hier. Velmora vult hem vanzelf in, je hoeft niets bij te houden.</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>Je eerdere gegevens zijn binnengehaald.</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -36,6 +36,10 @@
       <translation>%@ em apps ocultos</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@ está oculto.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ em movimento</translation>
     </message>
@@ -1425,6 +1429,10 @@
       <translation>Não deu certo, e nada foi alterado.</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>O app está oculto.</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>Não foi possível salvar a alteração</translation>
     </message>
@@ -1910,6 +1918,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>Seu dia começa aqui. O Velmora vai preenchendo, sem você anotar nada.</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>Seus registros anteriores foram trazidos.</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -36,6 +36,10 @@
       <translation>%@ i dolda appar</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>%@ är dold.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ i rörelse</translation>
     </message>
@@ -1422,6 +1426,10 @@
       <translation>Det fungerade inte, och inget ändrades.</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>Appen är dold.</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>Ändringen kunde inte sparas</translation>
     </message>
@@ -1907,6 +1915,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>Här börjar din dag. Velmora fyller i den efter hand, du behöver inte logga något.</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>Dina tidigare uppgifter är inlästa.</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

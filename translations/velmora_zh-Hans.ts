@@ -36,6 +36,10 @@
       <translation>隐藏的应用 %@</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>已隐藏 %@。</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>运动 %@</translation>
     </message>
@@ -1404,6 +1408,10 @@
       <translation>没有成功，也没有做任何更改。</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>已隐藏该应用。</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>无法保存更改</translation>
     </message>
@@ -1886,6 +1894,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>你的一天从这里开始。Velmora 会随时补上，无需手动记录。</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>已导入你之前的记录。</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -36,6 +36,10 @@
       <translation>隱藏的應用程式 %@</translation>
     </message>
     <message>
+      <source>%@ is hidden.</source>
+      <translation>已隱藏 %@。</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>運動 %@</translation>
     </message>
@@ -1404,6 +1408,10 @@
       <translation>沒有成功，也未做任何更改。</translation>
     </message>
     <message>
+      <source>The app is hidden.</source>
+      <translation>已隱藏該 App。</translation>
+    </message>
+    <message>
       <source>The change couldn't be saved</source>
       <translation>無法儲存變更</translation>
     </message>
@@ -1886,6 +1894,10 @@
     <message>
       <source>Your day starts here. Velmora fills this in as it goes, nothing to log.</source>
       <translation>你的一天從這裡開始。Velmora 會隨時補上，不必手動記錄。</translation>
+    </message>
+    <message>
+      <source>Your earlier records are brought in.</source>
+      <translation>已匯入你先前的記錄。</translation>
     </message>
     <message>
       <source>Your first day starts now</source>

@@ -1,5 +1,6 @@
 """The windows, used from the keyboard alone and followed over the accessibility bus, as a screen reader does."""
 
+import re
 import time
 
 from harness import Scenario, StatusNotifierHost, wait_for
@@ -89,6 +90,18 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.press("space")
         self.assertEqual(self.menu_items(), ["Open Page", "Copy Address"])
         self.press("Escape")
+
+        # Hiding an app takes its row away from under the focus; what came of it is told.
+        self.tab_to("page tab", "Apps", key="shift+Tab", most=15)
+        self.press("space")
+        self.tab_to("panel", "Apps")
+        self.stop("Down", "list item", "Code", ring=False)
+        self.press("Menu")
+        self.assertIn("Hide This App", self.menu_items())
+        if reader.focus_events[-1].name != "Hide This App":
+            self.stop("Down", "menu item", "Hide This App", ring=False)
+        self.press("Return")
+        reader.hears(lambda: "The app is hidden." in reader.notifications, "the app hidden")
 
 
 class ScreenReaderChoices(Keyboard, Scenario):
@@ -212,6 +225,36 @@ class ScreenReaderFirstRun(Keyboard, Scenario):
         reader.frame("Velmora — ")
 
 
+class ScreenReaderImportReport(Keyboard, Scenario):
+    def test_the_report_is_read_as_the_headings_and_lists_that_it_shows(self):
+        self.reader = reader = Reader(self.session)
+        self.velmora.configure(onboardingVersion=0)
+        self.velmora.start()
+        now = time.time()
+        for days in (2, 3):
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                               "'com.microsoft.VSCode')", now - days * DAY, now - days * DAY + 3 * 3600)
+        self.screen.activate("Welcome to Velmora")
+        reader.frame("Welcome to Velmora")
+        self.press("Return")
+        reader.focus_lands(lambda node: node.name == "Continue", "the focus on the report's Continue")
+
+        page = reader.frame("Welcome to Velmora")
+        headings = [node.name for node in wait_for(lambda: page.find("heading") or None, "the report's headings")]
+        self.assertEqual(headings[1:], ["Apps you use most", "Sites you visit most"])
+        self.assertTrue(headings[0].startswith("Velmora found your last"), headings)
+        # Each app is one item of its list, read as its name and its time, and the list without entries is none.
+        apps = page.find("list", "Apps you use most")
+        self.assertEqual(len(apps), 1)
+        rows = apps[0].children()
+        self.assertEqual([node.role for node in rows], ["list item"])
+        self.assertRegex(rows[0].name, r"^Code, \d+:\d\d a day$")
+        self.assertIn("showing", rows[0].states)
+        self.assertFalse(page.find("list", "Sites you visit most"))
+        # What was found is told as it comes, as the page changes around the focus.
+        reader.hears(lambda: headings[0] in reader.notifications, "what was found")
+
+
 class ScreenReaderSettings(Keyboard, Scenario):
     def test_tabs_looks_and_the_delete_alert_say_where_the_focus_is(self):
         self.reader = reader = Reader(self.session)
@@ -258,6 +301,31 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.press("Return")
         wait_for(lambda: all(node.role != "dialog" for node in reader.application().children()), "the alert to go")
         self.assertTrue(self.velmora.spans() or self.velmora.database.exists())
+
+
+class ScreenReaderOutcomes(Keyboard, Scenario):
+    def test_what_came_of_an_export_and_a_hidden_site_is_told(self):
+        self.reader = reader = Reader(self.session)
+        self.velmora.configure(settingsTab="privacy")
+        self.tray = StatusNotifierHost(self.session)
+        self.velmora.start()
+        self.velmora.query("INSERT INTO spans(start, end, kind, app) VALUES(1700000000, 1700000060, 'active', 'Editor')")
+        self.tray.choose("Settings…")
+        self.screen.activate("Velmora Settings")
+
+        self.tab_to("push button", "Export", key="shift+Tab")
+        self.press("space")
+        self.screen.activate("Export")
+        self.press("Return")
+        # The program's own record of this minute is saved too.
+        reader.hears(lambda: any(re.fullmatch(r"Saved \d+ records\.", text) for text in reader.notifications),
+                     "the export's outcome")
+
+        self.tab_to("page tab", "Tracking", key="shift+Tab", most=20)
+        self.press("space")
+        self.tab_to("text", "Hide a website", most=40)
+        self.press(*"n e w s period e x a m p l e Return".split())
+        reader.hears(lambda: "news.example is hidden." in reader.notifications, "the site hidden")
 
 
 class ScreenReaderSmallWindows(Keyboard, Scenario):

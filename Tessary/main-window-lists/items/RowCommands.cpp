@@ -4,6 +4,7 @@
 #include "Tessary/widgets/controls/Menus.h"
 #include "Tessary/widgets/panels/Alert.h"
 #include "Tessary/widgets/panels/NotSavedAlert.h"
+#include "Tessary/widgets/view/Accessibility.h"
 #include "core/analytics/Telemetry.h"
 #include "core/records/classification/SiteTags.h"
 #include "core/records/privacy/RulesKeeper.h"
@@ -125,10 +126,13 @@ void RowCommands::keepTimeOnly(const QString& domain) const {
 
 void RowCommands::hideSite(const QString& domain) const {
     addToRuleList(m_rules, m_model.store(), &TrackingRules::hiddenSites, domain, u"hide_site"_s);
+    Accessibility::announce(L("%@ is hidden.", domain));
 }
 
 void RowCommands::hideApp(const QString& bundleID) const {
     addToRuleList(m_rules, m_model.store(), &TrackingRules::hiddenApps, bundleID, u"hide_app"_s);
+    // Its row leaves the list with the focus on it, so the person hears nothing else of it.
+    Accessibility::announce(L("The app is hidden."));
 }
 
 bool RowCommands::isRealSite(const QString& id) const {

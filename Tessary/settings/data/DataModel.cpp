@@ -3,6 +3,7 @@
 #include "Tessary/importing/BackgroundStore.h"
 #include "Tessary/importing/ImportState.h"
 #include "Tessary/settings/data/CsvExport.h"
+#include "Tessary/widgets/view/Accessibility.h"
 #include "core/analytics/Telemetry.h"
 #include "core/records/base/Clock.h"
 #include "core/records/base/NotificationCenter.h"
@@ -38,6 +39,7 @@ void DataModel::exportTo(const QString& path) {
             Telemetry::shared().track(TelemetryEvent::tracking(u"export"_s));
             --m_exports;
             emit changed();
+            Accessibility::announce(m_exported);
         });
 }
 

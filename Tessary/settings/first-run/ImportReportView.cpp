@@ -6,6 +6,7 @@
 #include "Tessary/main-window-lists/common/TypeBar.h"
 #include "Tessary/settings/first-run/Page.h"
 #include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/view/Accessibility.h"
 #include "core/looks/SkinBackdrop.h"
 #include "core/looks/drawings/SkinIcon.h"
 #include "core/records/base/Clock.h"
@@ -25,13 +26,13 @@ View loading(const Ink& ink) {
 
 View firstDay(const Ink& ink) {
     constexpr double iconSize = 96;
-    return Column{
-        {.spacing = 10},
-        Drawing::of(SkinIcon{ink.skin, iconSize}).size(iconSize, iconSize).padding({.left = -9, .bottom = 4}),
-        Text(L("Your first day starts now"), {.size = 24, .weight = QFont::DemiBold, .color = ink.ink(), .lines = 2}),
-        Text(L("Velmora found no earlier records on this Mac, so it starts from today. Come back this "
-               "evening: your day will already have a shape."),
-             {.color = ink.sub(), .lines = TextStyle::anyLines})}
+    return Column{{.spacing = 10},
+                  Drawing::of(SkinIcon{ink.skin, iconSize}).size(iconSize, iconSize).padding({.left = -9, .bottom = 4}),
+                  Text(L("Your first day starts now"),
+                       {.size = 24, .weight = QFont::DemiBold, .color = ink.ink(), .lines = 2, .heading = true}),
+                  Text(L("Velmora found no earlier records on this Mac, so it starts from today. Come back this "
+                         "evening: your day will already have a shape."),
+                       {.color = ink.sub(), .lines = TextStyle::anyLines})}
         .fill(Qt::AlignLeft);
 }
 
@@ -56,14 +57,23 @@ View column(const QString& title, const std::vector<Detail::Item>& items, IconSo
             Text(L("%@ a day", InstrumentSheet::hm(report.perDay(item.seconds))), {.size = 11, .color = ink.sub()})
                 .fixed()};
     };
-    return Column{{.spacing = 9}, Text(title, {.size = 12, .color = ink.sub()}), ForEach(items, row)}.fillWidth();
+    const Text heading(title, {.size = 12, .color = ink.sub(), .heading = true});
+    if (items.empty())
+        return heading.fillWidth();
+    // A screen reader hears each entry as an item of a list named by the title, its name with its time.
+    std::vector<LazyRow> rows;
+    for (const Detail::Item& item : items) {
+        const View made = row(item);
+        rows.push_back({.id = item.id, .height = made.heightAt(0), .make = [made] { return made; }});
+    }
+    return Column{{.spacing = 9}, heading, LazyColumn(std::move(rows), 9, title)}.fillWidth();
 }
 
 View found(const Report& report, const Calendar& calendar, const Ink& ink) {
     const Text hint(L("Some sites and apps aren't sorted yet. Right-click one in the list to give it a type."),
                     {.size = 11, .color = ink.sub(), .lines = TextStyle::anyLines});
     return Column{{},
-                  Text(L("Velmora found your last %d days", report.days), {.color = ink.sub()}),
+                  Text(L("Velmora found your last %d days", report.days), {.color = ink.sub(), .heading = true}),
                   screenTime(report, calendar, ink).padding({.top = 4}),
                   Text(report.sentence(),
                        {.size = 18, .weight = QFont::DemiBold, .color = ink.ink(), .lines = TextStyle::anyLines})
@@ -82,7 +92,14 @@ View found(const Report& report, const Calendar& calendar, const Ink& ink) {
 ImportReportView::ImportReportView(const Store& store, const Clock& clock, Action finish, QWidget* parent)
     : ViewHost(parent), m_clock(clock), m_model(store, clock, true), m_finish(std::move(finish)),
       m_ink(SkinStore::shared().shown()) {
-    connect(&m_model, &ImportReportModel::changed, this, &ViewHost::refresh);
+    connect(&m_model, &ImportReportModel::changed, this, [this] {
+        refresh();
+        // The page changes under the focused Continue, so a screen reader would not hear what was found.
+        if (const auto& report = m_model.report(); !m_model.loading())
+            Accessibility::announce(report && report->isWorthShowing()
+                                        ? L("Velmora found your last %d days", report->days)
+                                        : L("Your first day starts now"));
+    });
     m_model.load();
 }
 

@@ -3,6 +3,7 @@
 #include "Tessary/importing/HistoryImport.h"
 #include "Tessary/importing/ImportState.h"
 #include "Tessary/phone/BodySync.h"
+#include "Tessary/widgets/view/Accessibility.h"
 #include "core/importers/TimingImport.h"
 #include "core/records/base/Configuration.h"
 #include "core/records/base/NotificationCenter.h"
@@ -60,6 +61,7 @@ void SourcesModel::runBackfill() {
             return;
         const bool failed = model->m_services.store.meta(ImportState::backfill) != ImportState::done;
         model->setNotice(Source::backfill, failed ? L("That didn't work, and nothing was changed.") : QString());
+        Accessibility::announce(failed ? L("That didn't work, and nothing was changed.") : model->backfillSummary());
     });
     setNotice(Source::backfill, {});
 }
@@ -70,6 +72,8 @@ void SourcesModel::importTiming() {
             model->m_importing = false;
             const bool failed = model->m_services.store.meta(ImportState::timing) != ImportState::done;
             model->setNotice(Source::timing, failed ? L("That didn't work, and nothing was changed.") : QString());
+            Accessibility::announce(failed ? L("That didn't work, and nothing was changed.")
+                                           : L("Your earlier records are brought in."));
         }
         emit NotificationCenter::shared().VelmoraDataChanged();
     });

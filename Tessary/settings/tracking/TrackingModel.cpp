@@ -1,9 +1,11 @@
 #include "Tessary/settings/tracking/TrackingModel.h"
 
 #include "Tessary/recording/Pause.h"
+#include "Tessary/widgets/view/Accessibility.h"
 #include "core/analytics/Telemetry.h"
 #include "core/records/base/Clock.h"
 #include "core/records/base/NotificationCenter.h"
+#include "core/records/text/L.h"
 #include "platform/applications/BundleIdentifier.h"
 
 TrackingModel::TrackingModel(const SettingsServices& services, QObject* parent)
@@ -90,6 +92,7 @@ void TrackingModel::hideApp(const QString& bundleID) {
             rules.hiddenApps << bundleID;
     };
     save(hide, u"hide_app"_s);
+    Accessibility::announce(L("%@ is hidden.", appName(bundleID)));
 }
 
 void TrackingModel::showApp(const QString& bundleID) {
@@ -106,6 +109,7 @@ void TrackingModel::addSite() {
             rules.hiddenSites << site;
     };
     save(hide, u"hide_site"_s);
+    Accessibility::announce(L("%@ is hidden.", *site));
 }
 
 void TrackingModel::removeSite(const QString& site) {

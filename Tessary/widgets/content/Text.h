@@ -15,6 +15,7 @@ struct TextStyle {
     Qt::Alignment align = Qt::AlignLeft;      // of wrapped lines
     double minScale = 1;                      // how far one line shrinks before it is cut
     bool monospaced = false;                  // letters too; digits always are
+    bool heading = false;                     // what a screen reader names the part below by
 
     QFont font() const;
 

@@ -4,10 +4,12 @@
 #include "Tessary/widgets/view/StageWidget.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 
@@ -124,7 +126,10 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override {
-        return element().isGraphic ? QAccessible::Graphic : QAccessible::StaticText;
+        const Stage::Element shown = element();
+        return shown.isGraphic   ? QAccessible::Graphic
+               : shown.isHeading ? QAccessible::Heading
+                                 : QAccessible::StaticText;
     }
 
     QRect rect() const override {
@@ -165,12 +170,13 @@ RowReading readRow(const View& view, QSize size) {
         if (!element.label.isEmpty())
             labels.append(element.label);
     }
-    return {labels.join(u", "), QAccessible::StaticText, {}};
+    // A row of texts alone, such as a name and its time, is an item all the same, read as one.
+    return {labels.join(u", "), labels.isEmpty() ? QAccessible::StaticText : QAccessible::ListItem, {}};
 }
 
 class ListInterface;
 
-// A row of a list that is out of reach, and so has no widget: it is a list's item all the same.
+// A row of a list that has no widget, being out of reach or made of texts alone: it is a list's item all the same.
 class UnbuiltRow : public QAccessibleInterface {
 public:
     UnbuiltRow(ListInterface& list, std::size_t row) : m_list(list), m_row(row) {}
@@ -190,13 +196,7 @@ public:
     QAccessible::Role role() const override { return reading().role; }
     QRect rect() const override;
 
-    QAccessible::State state() const override {
-        QAccessible::State state = reading().state;
-        state.focused = false;
-        state.invisible = true;
-        state.offscreen = true;
-        return state;
-    }
+    QAccessible::State state() const override;
 
     std::size_t row() const { return m_row; }
     const ListInterface& list() const { return m_list; }
@@ -281,6 +281,17 @@ bool UnbuiltRow::isValid() const { return m_list.isValid() && m_row < m_list.lis
 QWindow* UnbuiltRow::window() const { return m_list.window(); }
 
 QAccessibleInterface* UnbuiltRow::parent() const { return &m_list; }
+
+QAccessible::State UnbuiltRow::state() const {
+    QAccessible::State state = reading().state;
+    // A row of texts alone is built and shown without a control of its own.
+    const bool shown = isValid() && m_list.list().built[m_row] && m_list.state().invisible == 0;
+    state.focused = false;
+    state.invisible = !shown;
+    state.offscreen = !shown;
+    state.readOnly = true;
+    return state;
+}
 
 QRect UnbuiltRow::rect() const { return isValid() ? m_list.global(m_list.list().rows[m_row]) : QRect(); }
 
@@ -475,7 +486,37 @@ private:
     Pressable* button() const { return dynamic_cast<Pressable*>(object()); }
 };
 
+// Qt has no announcement of its own here. Screen readers speak a notification as it comes into view, so the outcome
+// is told by one that stays in the window, unseen, and is shown again for each new outcome.
+class Announcement : public QWidget {
+public:
+    static constexpr char objectName[] = "announcement";
+
+    explicit Announcement(QWidget& window) : QWidget(&window) {
+        setObjectName(objectName);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        m_lapse.setSingleShot(true);
+        // Left in view, it would be found and read again as a reader walks the window.
+        m_lapse.setInterval(std::chrono::seconds(10));
+        connect(&m_lapse, &QTimer::timeout, this, &QWidget::hide);
+    }
+
+    void tell(const QString& text) {
+        hide();
+        setAccessibleName(text);
+        show();
+        m_lapse.start();
+    }
+
+private:
+    QTimer m_lapse;
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (auto* announcement = dynamic_cast<Announcement*>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     if (auto* staged = dynamic_cast<StageWidget*>(object))
         return new StageInterface(staged);
     if (auto* button = dynamic_cast<Pressable*>(object))
@@ -515,6 +556,17 @@ void Accessibility::choiceChanged(QWidget& button) {
         QAccessibleEvent selection(&button, QAccessible::Selection);
         QAccessible::updateAccessibility(&selection);
     }
+}
+
+void Accessibility::announce(const QString& text) {
+    QWidget* window = QApplication::activeWindow();
+    if (!window || text.isEmpty() || !QAccessible::isActive())
+        return;
+    install();
+    // Without a meta-object of its own, it is found by its name.
+    auto* announcement =
+        dynamic_cast<Announcement*>(window->findChild<QWidget*>(Announcement::objectName, Qt::FindDirectChildrenOnly));
+    (announcement ? *announcement : *new Announcement(*window)).tell(text);
 }
 
 void Accessibility::entryChanged(QWidget& item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // Presents painted texts, the kit's buttons with their role and state, and the windows to screen readers.
@@ -22,5 +23,7 @@ void followSelection(QWidget& host);
 void entryChanged(QWidget& item);
 // Called when one of the kit's buttons has become selected, checked or pressed, or has stopped being so.
 void choiceChanged(QWidget& button);
+// Has screen readers say the outcome of something the person did, such as a file saved, in the window in front.
+void announce(const QString& text);
 
 } // namespace Accessibility

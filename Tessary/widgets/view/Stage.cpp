@@ -232,9 +232,9 @@ void Stage::addPainting(const QRectF& rect, Painting painting) {
     m_layers.push_back({rect, m_environment.opacity, std::move(painting)});
 }
 
-void Stage::addLabel(const QRectF& rect, const QString& label, bool isGraphic) {
+void Stage::addLabel(const QRectF& rect, const QString& label, bool isGraphic, bool isHeading) {
     if (!label.isEmpty())
-        m_elements.push_back({.rect = rect, .label = label, .isGraphic = isGraphic});
+        m_elements.push_back({.rect = rect, .label = label, .isGraphic = isGraphic, .isHeading = isHeading});
 }
 
 std::size_t Stage::beginList(const QRectF& rect, const QString& name, std::function<View(std::size_t)> makeRow) {
@@ -247,6 +247,7 @@ std::size_t Stage::beginList(const QRectF& rect, const QString& name, std::funct
 void Stage::addListRow(std::size_t list, const QRectF& rect, std::size_t firstElement) {
     List& rows = m_lists[list];
     rows.rows.push_back(rect);
+    rows.built.push_back(firstElement < m_elements.size());
     QPointer<QWidget>& control = rows.widgets.emplace_back();
     for (std::size_t index = firstElement; index < m_elements.size(); ++index) {
         Element& element = m_elements[index];

@@ -26,6 +26,7 @@ public:
         QRectF rect;
         QString label;
         bool isGraphic = false;
+        bool isHeading = false;
         QPointer<QWidget> widget;
         std::optional<std::size_t> list; // the list that this element stands for, or whose row it is part of
         bool isList = false;
@@ -37,6 +38,7 @@ public:
         QString name;
         std::vector<QRectF> rows;
         std::vector<QPointer<QWidget>> widgets; // the control that stands for each row that has been built
+        std::vector<bool> built;
         std::function<View(std::size_t)> makeRow;
     };
 
@@ -69,7 +71,7 @@ public:
     QWidget& owner() const { return m_owner; }
     Environment& environment() { return m_environment; }
     void addPainting(const QRectF& rect, Painting painting);
-    void addLabel(const QRectF& rect, const QString& label, bool isGraphic = false);
+    void addLabel(const QRectF& rect, const QString& label, bool isGraphic = false, bool isHeading = false);
     void addToolTip(const QRectF& rect, const QString& text);
     void addMenu(const QRectF& rect, MenuBuilder build);
     void addAnchor(const QRectF& rect, const QString& id);

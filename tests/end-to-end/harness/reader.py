@@ -77,8 +77,11 @@ class Reader:
         self.selections = []
         # Each object that was told to have become checked or pressed, or to be so no longer, with its new state.
         self.checks = []
+        # What was told as it came into view, as a screen reader speaks a notification.
+        self.notifications = []
         self.listener = Atspi.EventListener.new(self._heard)
-        for kind in ("object:state-changed:focused", "object:state-changed:selected", "object:state-changed:checked"):
+        for kind in ("object:state-changed:focused", "object:state-changed:selected", "object:state-changed:checked",
+                     "object:state-changed:showing"):
             self.listener.register(kind)
         self.last_shot = None
 
@@ -90,7 +93,10 @@ class Reader:
             node = Node(event.source)
         except Exception:  # gone already
             return
-        if checked:
+        if event.type.endswith("showing"):
+            if node.role == "notification":
+                self.notifications.append(node.name)
+        elif checked:
             self.checks.append((node, event.detail1 == 1))
         else:
             (self.focus_events if event.type.endswith("focused") else self.selections).append(node)
