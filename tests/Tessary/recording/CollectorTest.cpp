@@ -305,7 +305,10 @@ TEST_F(Sampler, aSamplesQuestionsToABrowserShareOneWait) {
         Seconds firstHeld;
         Seconds laterHeld;
     } cases[] = {{1, 0.6}, {0.1, 0.6}, {1.9, 0.05}, {2.5, 0}};
-    for (const auto& [firstHeld, laterHeld] : cases) {
+    for (const auto& heldFor : cases) {
+        // Named apart, as a structured binding cannot be captured by every compiler that builds this.
+        const Seconds firstHeld = heldFor.firstHeld;
+        const Seconds laterHeld = heldFor.laterHeld;
         Browser fresh{desktop.tabs, clock};
         Collector sampler{store, desktop.facilities(), fresh, clock};
         desktop.tabs.waits.clear();
