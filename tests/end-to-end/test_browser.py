@@ -1,5 +1,6 @@
 """A real Chromium's front tab, and what must never be kept of it."""
 
+import os
 import secrets
 import signal
 import time
@@ -140,8 +141,10 @@ class Browsing(Scenario):
         self.screen.activate("copied-notes")
         self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
         renamed.open(COPIED, "--incognito")
+        # Only root may make a process namespace by itself; anyone else makes a user namespace first, as sandboxes do.
+        as_user = () if os.geteuid() == 0 else ("--user", "--map-current-user")
         sandboxed = Chromium(self.session, "--class=Work", profile="sandboxed",
-                             prefix=("unshare", "--pid", "--fork", "--mount-proc"))
+                             prefix=("unshare", *as_user, "--pid", "--fork", "--mount-proc"))
         sandboxed.open(BOXED, "--incognito")
         for title in COPIED, BOXED:
             shown = time.time()

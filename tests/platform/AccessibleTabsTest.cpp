@@ -49,18 +49,45 @@ TEST(FrameJudgement, takesNoWindowForOrdinaryWhileAPrivateOneMayBeItUnderANameTh
 }
 
 TEST(FrameJudgement, privateNamesSettleOnlyOnceTheyAndTheTitleHaveStoodStill) {
-    FrameJudgement::Settling settling;
+    using FrameJudgement::Settling;
+    Settling settling;
     const QStringList names{"secret - Chromium (Incognito)"};
-    const auto step = FrameJudgement::Settling::settleFor / 4;
-    EXPECT_TRUE(settling.isSettled("shared", {}, 0ms)) << "nothing private to wait for";
-    EXPECT_FALSE(settling.isSettled("shared", names, 10ms));
-    EXPECT_FALSE(settling.isSettled("shared", names, 10ms + 3 * step));
-    EXPECT_FALSE(settling.isSettled("secret", names, 10ms + 4 * step)) << "the title changed";
-    EXPECT_FALSE(settling.isSettled("secret", names, 10ms + 7 * step));
-    EXPECT_FALSE(settling.isSettled("secret", {"x - Chromium (Incognito)"}, 10ms + 8 * step)) << "a name changed";
-    EXPECT_FALSE(settling.isSettled("secret", {"x - Chromium (Incognito)"}, 10ms + 11 * step));
-    EXPECT_TRUE(settling.isSettled("secret", {"x - Chromium (Incognito)"}, 10ms + 12 * step));
-    EXPECT_FALSE(settling.isSettled("secret", {"x - Chromium (Incognito)"}, 0ms)) << "a steady clock never goes back";
+    const QStringList other{"x - Chromium (Incognito)"};
+    const auto step = Settling::settleFor / 4;
+    static_assert(Settling::settleFor / 4 < Settling::longestUnseen);
+    // Seen at every step; each row is the title and the names seen then, and whether they have settled.
+    const struct {
+        QString title;
+        QStringList names;
+        bool settled;
+        const char* why;
+    } looks[] = {
+        {"shared", {}, true, "nothing private to wait for"},
+        {"shared", names, false, ""},
+        {"shared", names, false, ""},
+        {"shared", names, false, ""},
+        {"secret", names, false, "the title changed"},
+        {"secret", names, false, ""},
+        {"secret", names, false, ""},
+        {"secret", other, false, "a name changed"},
+        {"secret", other, false, ""},
+        {"secret", other, false, ""},
+        {"secret", other, false, ""},
+        {"secret", other, true, "stood still for long enough"},
+    };
+    std::chrono::milliseconds now = 10ms;
+    for (const auto& look : looks) {
+        EXPECT_EQ(settling.isSettled(look.title, look.names, now), look.settled) << look.why << " at " << now.count();
+        now += step;
+    }
+    EXPECT_FALSE(settling.isSettled("secret", other, 0ms)) << "a steady clock never goes back";
+
+    // A page that flips between two titles may show the same one at two looks far apart, and did not stand still.
+    Settling flipping;
+    EXPECT_FALSE(flipping.isSettled("shared", names, 10ms));
+    EXPECT_FALSE(flipping.isSettled("shared", names, 10ms + Settling::longestUnseen + 1ms));
+    EXPECT_FALSE(flipping.isSettled("shared", names, 5010ms));
+    EXPECT_FALSE(flipping.isSettled("shared", names, 10010ms));
 }
 
 } // namespace
