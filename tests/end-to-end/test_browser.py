@@ -41,7 +41,9 @@ def watch_ticking_pages(scenario, browser, activate=None):
         later = [span for span in spans if span["start"] >= first["start"]]
         scenario.assertEqual([], [span for span in later if any(span[key] != mark[key] for key in mark)], spans)
         if private:
-            scenario.assertEqual([], [span for span in spans if span["title"] or span["url"]], spans)
+            # The window left behind may be sampled once more before the new one takes the front, under its own title.
+            scenario.assertEqual([], [span for span in later if span["title"] or span["url"]], spans)
+            scenario.assertEqual([], [span for span in spans if name in (span["title"] or "")], spans)
     scenario.velmora.quit()
     scenario.assertFalse(scenario.velmora.leaves_trace(SECRET_SCORES))
 
