@@ -70,11 +70,22 @@ class DialogsIconsTypesAndEntries(ApplicationScenario):
             return found[-1] if found else None
         return wait_for(probe, f"a window of class {window_class}", seconds=120)
 
-    def x_window_by_name(self, name):
+    def x_window_by_name(self, name, seconds=120):
         def probe():
             found = self.session.run("xdotool", "search", "--onlyvisible", "--name", name).split()
             return found[-1] if found else None
-        return wait_for(probe, f"a window named {name}", seconds=120)
+        return wait_for(probe, f"a window named {name}", seconds=seconds)
+
+    def open_dialog_of(self, writer):
+        """Writer maps its window before it takes keys, and a busy machine may keep it from them for a while: so the
+        key is given again until the dialog shows."""
+        for _ in range(7):
+            self.screen.xdotool("windowactivate", "--sync", writer, "sleep", "1", "key", "ctrl+o")
+            try:
+                return self.x_window_by_name("^Open$", seconds=15)
+            except AssertionError:
+                pass
+        return self.x_window_by_name("^Open$", seconds=15)
 
     def span_after_focus(self, focus, **columns):
         moment = self.velmora.spans()[-1]["start"] if self.velmora.spans() else 0
@@ -116,8 +127,7 @@ class DialogsIconsTypesAndEntries(ApplicationScenario):
         windows = {name: self.x_window_by_class(window_class) for name, window_class in [
             ("writer", "libreoffice-writer"), ("urxvt", "URxvt"), ("konsole", "konsole"),
             ("thunderbird", "thunderbird"), ("edited", "EditedClass"), ("added", "AddedClass")]}
-        self.screen.xdotool("windowactivate", "--sync", windows["writer"], "sleep", "1", "key", "ctrl+o")
-        dialog = self.x_window_by_name("^Open$")
+        dialog = self.open_dialog_of(windows["writer"])
         self.assertIn('"Soffice"', self.session.run("xprop", "-id", dialog, "WM_CLASS"))
         nameless = show_nameless_x_window(self.session, "nameless")
         self.x_window_by_name("nameless")
