@@ -96,9 +96,9 @@ CREATE TEMP TABLE IF NOT EXISTS moved_input(minute INTEGER PRIMARY KEY, keys INT
 CREATE TEMP TABLE IF NOT EXISTS moved_meta(k TEXT PRIMARY KEY);
 CREATE TEMP TABLE IF NOT EXISTS moved_days(day TEXT PRIMARY KEY);
 CREATE TEMP TRIGGER IF NOT EXISTS span_added AFTER INSERT ON main.spans WHEN NEW.device IS NULL
-    BEGIN INSERT OR IGNORE INTO moved_spans VALUES(NEW.id); END;
+    BEGIN INSERT INTO moved_spans VALUES(NEW.id) ON CONFLICT DO NOTHING; END;
 CREATE TEMP TRIGGER IF NOT EXISTS span_changed AFTER UPDATE ON main.spans WHEN NEW.device IS NULL
-    BEGIN INSERT OR IGNORE INTO moved_spans VALUES(NEW.id); END;
+    BEGIN INSERT INTO moved_spans VALUES(NEW.id) ON CONFLICT DO NOTHING; END;
 CREATE TEMP TRIGGER IF NOT EXISTS input_added AFTER INSERT ON main.input_minutes
     BEGIN INSERT INTO moved_input VALUES(NEW.minute, NEW.keys, NEW.clicks, NEW.scrolls) ON CONFLICT(minute) DO UPDATE
     SET keys=keys+excluded.keys, clicks=clicks+excluded.clicks, scrolls=scrolls+excluded.scrolls; END;
@@ -107,13 +107,13 @@ CREATE TEMP TRIGGER IF NOT EXISTS input_changed AFTER UPDATE ON main.input_minut
     ON CONFLICT(minute) DO UPDATE
     SET keys=keys+excluded.keys, clicks=clicks+excluded.clicks, scrolls=scrolls+excluded.scrolls; END;
 CREATE TEMP TRIGGER IF NOT EXISTS meta_added AFTER INSERT ON main.meta
-    BEGIN INSERT OR IGNORE INTO moved_meta VALUES(NEW.k); END;
+    BEGIN INSERT INTO moved_meta VALUES(NEW.k) ON CONFLICT DO NOTHING; END;
 CREATE TEMP TRIGGER IF NOT EXISTS meta_changed AFTER UPDATE ON main.meta
-    BEGIN INSERT OR IGNORE INTO moved_meta VALUES(NEW.k); END;
+    BEGIN INSERT INTO moved_meta VALUES(NEW.k) ON CONFLICT DO NOTHING; END;
 CREATE TEMP TRIGGER IF NOT EXISTS day_added AFTER INSERT ON main.body_days
-    BEGIN INSERT OR IGNORE INTO moved_days VALUES(NEW.day); END;
+    BEGIN INSERT INTO moved_days VALUES(NEW.day) ON CONFLICT DO NOTHING; END;
 CREATE TEMP TRIGGER IF NOT EXISTS day_changed AFTER UPDATE ON main.body_days
-    BEGIN INSERT OR IGNORE INTO moved_days VALUES(NEW.day); END;
+    BEGIN INSERT INTO moved_days VALUES(NEW.day) ON CONFLICT DO NOTHING; END;
 )";
 
 constexpr auto forgetChanges = "DELETE FROM temp.moved_spans; DELETE FROM temp.moved_input; "

@@ -605,6 +605,22 @@ TEST_F(Sampler, twoReplacementsInQuickSuccessionLoseNothing) {
     EXPECT_THAT(rowsOnDisk(store, launch), ElementsAre("0-15 Editor", "15-25 Mail"));
 }
 
+// Between two samples the same key or day may be written more than once, and each write is noted to go along.
+TEST_F(Sampler, aKeyOrDayWrittenTwiceBetweenSamplesIsKeptAndGoesAlongWithAReplacement) {
+    start();
+    pass(5);
+    const QString backup = store.directory() + "/backup.sqlite";
+    backUp(store, backup);
+    for (const int time : {1, 2}) {
+        EXPECT_TRUE(store.setMeta("chosen", QString::number(time)));
+        EXPECT_TRUE(store.upsertBody({.day = "2025-01-01", .asleep = Seconds(time)}, time));
+    }
+    replace(store.fileURL(), backup);
+    pass(5);
+    EXPECT_EQ(store.meta("chosen"), "2");
+    EXPECT_EQ(store.bodyDays({"2025-01-01"}).value("2025-01-01").asleep, 2);
+}
+
 TEST_F(Sampler, keepsWhatABusyDatabaseRefusesAndWritesItUnderTheRulesOfThatMoment) {
     start();
     Store other(store.directory());
