@@ -202,6 +202,11 @@ class ScreenReaderLists(Keyboard, Scenario):
         rows = self.assert_is_counted_among(row, "Apps")
         self.assertEqual([node.name.split(",")[0] for node in rows if node.role == "list item"], ["Code"])
 
+        # The list's search field is heard as it is reached, from its shortcut and by Tab alike.
+        self.stop("ctrl+f", "text", "Search")
+        self.stop("shift+Tab", None, ring=False)
+        self.stop("Tab", "text", "Search")
+
 
 class ScreenReaderFirstRun(Keyboard, Scenario):
     def test_each_page_takes_the_focus_and_the_looks_say_which_is_current(self):
