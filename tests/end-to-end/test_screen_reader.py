@@ -1,6 +1,8 @@
 """The windows, used from the keyboard alone and followed over the accessibility bus, as a screen reader does."""
 
+import contextlib
 import re
+import sqlite3
 import time
 
 from harness import Scenario, StatusNotifierHost, wait_for
@@ -200,6 +202,11 @@ class ScreenReaderLists(Keyboard, Scenario):
         rows = self.assert_is_counted_among(row, "Apps")
         self.assertEqual([node.name.split(",")[0] for node in rows if node.role == "list item"], ["Code"])
 
+        # The list's search field is heard as it is reached, from its shortcut and by Tab alike.
+        self.stop("ctrl+f", "text", "Search")
+        self.stop("shift+Tab", None, ring=False)
+        self.stop("Tab", "text", "Search")
+
 
 class ScreenReaderFirstRun(Keyboard, Scenario):
     def test_each_page_takes_the_focus_and_the_looks_say_which_is_current(self):
@@ -304,7 +311,7 @@ class ScreenReaderSettings(Keyboard, Scenario):
 
 
 class ScreenReaderOutcomes(Keyboard, Scenario):
-    def test_what_came_of_an_export_and_a_hidden_site_is_told(self):
+    def test_what_came_of_an_export_a_hidden_site_and_the_imports_is_told(self):
         self.reader = reader = Reader(self.session)
         self.velmora.configure(settingsTab="privacy")
         self.tray = StatusNotifierHost(self.session)
@@ -326,6 +333,40 @@ class ScreenReaderOutcomes(Keyboard, Scenario):
         self.tab_to("text", "Hide a website", most=40)
         self.press(*"n e w s period e x a m p l e Return".split())
         reader.hears(lambda: "news.example is hidden." in reader.notifications, "the site hidden")
+
+        # Both of the Sources tab's imports tell what they brought in: the browsers' history, and Timing's, whose row
+        # comes while the tab is open.
+        self.tab_to("page tab", "Sources", key="shift+Tab", most=40)
+        self.press("space")
+        # Timing's records are of the time before any of this program's own, which they would replace.
+        self.write_timing(1700000000 - DAY)
+        wait_for(lambda: len(reader.frame("Velmora Settings").find("push button", "Bring It In")) == 2, "Timing's row")
+        self.tab_to("push button", "Bring It In", most=20)
+        self.press("space")
+        reader.hears(lambda: "Read your browsers' history. Nothing from before Velmora needed it."
+                     in reader.notifications, "the browsers' history read")
+        # The row that is done gives the focus to the next one's button.
+        wait_for(lambda: len(reader.frame("Velmora Settings").find("push button", "Bring It In")) == 1, "the row done")
+        self.stop("", "push button", "Bring It In")
+        self.press("space")
+        reader.hears(lambda: "Your earlier records are brought in." in reader.notifications, "Timing's records in")
+        self.assertTrue(self.velmora.spans(bundle_id="com.example.Earlier"))
+
+    def write_timing(self, start):
+        """Timing's database, which comes into its place whole, as the program may look at any moment."""
+        folder = self.session.home / "Library/Application Support/info.eurocomp.Timing2"
+        folder.mkdir(parents=True)
+        aside = self.session.home / "SQLite.db"
+        with contextlib.closing(sqlite3.connect(aside)) as timing, timing:
+            timing.executescript("""
+                CREATE TABLE Application(id INTEGER PRIMARY KEY, bundleIdentifier, title);
+                CREATE TABLE Title(id INTEGER PRIMARY KEY, stringValue);
+                CREATE TABLE Path(id INTEGER PRIMARY KEY, stringValue);
+                CREATE TABLE AppActivity(startDate REAL, endDate REAL, applicationID INTEGER, titleID INTEGER,
+                                         pathID INTEGER, isDeleted INTEGER);
+                INSERT INTO Application VALUES(1, 'com.example.Earlier', 'Earlier');""")
+            timing.execute("INSERT INTO AppActivity VALUES(?, ?, 1, NULL, NULL, 0)", (start, start + 1800))
+        aside.rename(folder / "SQLite.db")
 
 
 class ScreenReaderSmallWindows(Keyboard, Scenario):

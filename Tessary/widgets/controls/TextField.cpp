@@ -47,6 +47,26 @@ public:
     }
 
 protected:
+    // Reached by Tab or a shortcut, a field selects its text before Qt tells of the focus. A screen reader that hears
+    // of the selection first takes the field for the one already in focus, and then says nothing when the focus comes;
+    // so the text is selected once the focus has been told.
+    void focusInEvent(QFocusEvent* event) override {
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
+            QLineEdit::focusInEvent(event);
+            return;
+        }
+        QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselecting);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && !hasSelectedText())
+                    selectAll();
+            },
+            Qt::QueuedConnection);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         paintPlate();
         QLineEdit::paintEvent(event);

@@ -79,13 +79,18 @@ class Reader:
         self.checks = []
         # What was told as it came into view, as a screen reader speaks a notification.
         self.notifications = []
+        # Each object whose text caret was told to move, with the number of focus events told before it.
+        self.caret_moves = []
         self.listener = Atspi.EventListener.new(self._heard)
         for kind in ("object:state-changed:focused", "object:state-changed:selected", "object:state-changed:checked",
-                     "object:state-changed:showing"):
+                     "object:state-changed:showing", "object:text-caret-moved"):
             self.listener.register(kind)
         self.last_shot = None
 
     def _heard(self, event):
+        if event.type == "object:text-caret-moved":
+            self.caret_moves.append((event.source, len(self.focus_events)))
+            return
         checked = event.type.endswith("checked")
         if event.detail1 != 1 and not checked:
             return
@@ -152,6 +157,15 @@ class Reader:
         # A list tells of its current row just after it takes the focus itself.
         self.pump(0.3)
         return self.focus_lands(matches, f"the focus to stay on {role} {name!r}")
+
+    def is_heard_as_reached(self, node, since):
+        """Whether, after the first `since` focus events, the object told once that it had the focus, before it told
+        of its caret. Orca takes an object whose caret moves first for the one already in focus, and skips a focus
+        that is told twice: either way it says nothing of the object."""
+        told = [index for index in range(since, len(self.focus_events))
+                if self.focus_events[index].accessible == node.accessible]
+        return len(told) == 1 and not any(source == node.accessible and since <= count <= told[0]
+                                          for source, count in self.caret_moves)
 
     def screenshot(self, label):
         """The window in front, also kept as a PNG for whoever looks at a failure. A capture of the whole screen
@@ -268,7 +282,10 @@ class Keyboard:
     def stop(self, key, role, name=None, ring=True):
         """Presses `key` (none for a focus that moves by itself) and gives the object that the focus comes to. With
         `ring`, the screen has to show where that is."""
+        since = len(self.reader.focus_events)
         node = self.reader.stop(key, role, name, press=self.press)
+        if node.role == "text":
+            self.assertTrue(self.reader.is_heard_as_reached(node, since), f"{node} is not heard as it is reached")
         if ring:
             self.assertTrue(self.reader.sees_ring(node, node.name[:20]), f"no focus ring on {node}")
         return node
