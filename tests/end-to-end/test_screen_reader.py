@@ -341,6 +341,10 @@ class ScreenReaderOutcomes(Keyboard, Scenario):
         # Timing's records are of the time before any of this program's own, which they would replace.
         self.write_timing(1700000000 - DAY)
         wait_for(lambda: len(reader.frame("Velmora Settings").find("push button", "Bring It In")) == 2, "Timing's row")
+        # The same step in two rows is heard with what each brings in.
+        self.assertEqual([button.accessible.get_description()
+                          for button in reader.frame("Velmora Settings").find("push button", "Bring It In")],
+                         ["Your browsing before today", "Your history in Timing"])
         self.tab_to("push button", "Bring It In", most=20)
         self.press("space")
         reader.hears(lambda: "Read your browsers' history. Nothing from before Velmora needed it."

@@ -40,7 +40,8 @@ struct SourceRow {
         if (done)
             return OnMark().padding({.top = 1});
         if (perform)
-            return Button(action, perform);
+            // Several rows ask for the same step: "Bring It In" is heard with what it brings in.
+            return Button(action, perform, {.description = title});
         return Text(L("Optional"), {.size = 12, .color = Color::secondary}).padding({.top = 1});
     }
 };

@@ -36,7 +36,10 @@ View standardButton(const QString& title, Action action, const ButtonOptions& op
     const Text label(
         title, {.size = metrics.textSize, .weight = options.isDefault ? QFont::Medium : QFont::Normal, .color = color});
     return PlainButton([=](ButtonState state) { return Button::bezel(label, state, options); }, std::move(action),
-                       {.name = options.name, .isDefault = options.isDefault, .cornerRadius = metrics.radius});
+                       {.name = options.name,
+                        .description = options.description,
+                        .isDefault = options.isDefault,
+                        .cornerRadius = metrics.radius});
 }
 
 } // namespace

@@ -42,7 +42,8 @@ struct ButtonOptions {
     bool isDefault = false; // filled with the accent, and pressed by Return
     bool destructive = false;
     bool fillsWidth = false;
-    QString name; // for screen readers, where the title needs its context; the title when empty
+    QString name;        // for screen readers, where the title needs its context; the title when empty
+    QString description; // for screen readers, what the button belongs to where its title does not say
 };
 
 // The standard push button.
