@@ -96,7 +96,7 @@ void Pressable::paintEvent(QPaintEvent* event) {
     painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
     m_stage.paint(painter, event->rect());
     if (showsFocus()) {
-        const Color ring = m_options.isDefault ? Color::primary : Color::accent;
+        const Color ring = m_options.isDefault ? Color::primary : Color::focusRing;
         strokeRounded(painter, rect(), m_options.cornerRadius, ring.in(Scheme::of(*this)), 2);
     }
 }
