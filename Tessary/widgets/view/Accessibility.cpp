@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -40,7 +41,16 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::FocusIn:
-        case QEvent::FocusOut: schedule(); break;
+        case QEvent::FocusOut: {
+            // As a button's ring: the keyboard or the pointer decides, a popover or a menu that gives it back does not.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                m_ringVisible = event->type() == QEvent::FocusIn;
+            else if (reason == Qt::MouseFocusReason)
+                m_ringVisible = false;
+            schedule();
+            break;
+        }
         case QEvent::ContextMenu:
             if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
                 return openMenu();
@@ -69,6 +79,12 @@ private:
     void tell() {
         m_scheduled = false;
         Pressable* now = m_host.hasFocus() ? selected() : nullptr;
+        // Someone who tabbed here sees where the arrow keys start, on the selected item.
+        if (m_ringed && m_ringed != now)
+            m_ringed->showHostFocus(false);
+        m_ringed = now;
+        if (now)
+            now->showHostFocus(m_ringVisible);
         // The host keeps its item widgets from one layout to the next, so the same one may now stand for another day.
         const QString name = now ? now->accessibleName() : QString();
         if (now == m_told && name == m_toldName)
@@ -103,7 +119,9 @@ private:
 
     QWidget& m_host;
     QPointer<QWidget> m_told;
+    QPointer<Pressable> m_ringed;
     QString m_toldName;
+    bool m_ringVisible = false;
     bool m_scheduled = false;
     bool m_openingMenu = false;
 };
