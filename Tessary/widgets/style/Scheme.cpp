@@ -23,7 +23,7 @@ double luminance(const QColor& color) {
 // A ring stands out 3:1 from the window, from the plates of controls and from the looks' skies, which are a little
 // darker than the window in a light scheme and a little lighter in a dark one. These luminances leave room for that.
 constexpr double lightestRingOnLight = 0.15;
-constexpr double darkestRingOnDark = 0.34;
+constexpr double darkestRingOnDark = 0.4;
 
 // The accent, taken towards white or black in small steps until it is light or dark enough.
 QColor ringOf(const Scheme& scheme) {
