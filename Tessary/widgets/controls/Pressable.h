@@ -16,6 +16,8 @@ public:
 
     void configure(PlainButton::Content content, Action action, const PlainButtonOptions& options);
     const PlainButtonOptions& options() const { return m_options; }
+    // What the button shows, laid out over it.
+    const Stage& stage() const { return m_stage; }
     // The person has come here with the Tab key.
     bool showsFocus() const { return hasFocus() && m_focusVisible; }
     // Takes the focus with its ring, as if the person had tabbed here, also in a window that is not active yet.
