@@ -17,6 +17,7 @@
 #include "core/records/base/Configuration.h"
 #include "core/records/base/NotificationCenter.h"
 #include "core/records/privacy/RulesKeeper.h"
+#include "core/records/privacy/TrackingRules.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/Screen.h"
@@ -283,7 +284,7 @@ TEST_P(MainWindowRings, onEveryTabAndInTheInspector) {
     };
 
     tour(u"day"_s);
-    for (const Tab tab : {Tab::apps, Tab::websites, Tab::patterns}) {
+    for (const Tab tab : {Tab::apps, Tab::websites, Tab::devices, Tab::patterns}) {
         model.setTab(tab);
         tour(rawValue(tab));
     }
@@ -321,6 +322,10 @@ protected:
 };
 
 TEST_P(WindowRings, inSettingsOnEveryTab) {
+    // Each rule has a row, and the rows have buttons.
+    ASSERT_TRUE((TrackingRules{
+        .hiddenApps = {"org.gone"}, .hiddenSites = {"bank.example"}, .namedSites = {{"0123456789abcdef", "Therapy"}}}
+                     .save(store)));
     SettingsView view(services);
     const Screen screen(view, {620, 640});
     for (const auto tab : {SettingsView::Tab::general, SettingsView::Tab::look, SettingsView::Tab::tracking,
