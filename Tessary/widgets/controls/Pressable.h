@@ -22,9 +22,9 @@ public:
     bool showsFocus() const { return hasFocus() && m_focusVisible; }
     // Takes the focus with its ring, as if the person had tabbed here, also in a window that is not active yet.
     void takeFocus();
-    // An entry of a list that the host's arrow keys drive shows the ring for its host while it is the selected one.
+    // An entry of a list that the host's arrow keys drive shows the ring for its host where the keys are.
     void showHostFocus(bool shown);
-    bool showsRing() const { return showsFocus() || (m_hostFocusVisible && m_options.selected.value_or(false)); }
+    bool showsRing() const { return showsFocus() || m_hostFocusVisible; }
 
 protected:
     bool event(QEvent* event) override;

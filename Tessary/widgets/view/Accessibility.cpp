@@ -76,15 +76,32 @@ private:
         return nullptr;
     }
 
+    // The topmost entry in view, where the arrow keys start while none is selected.
+    Pressable* topmost() const {
+        Pressable* found = nullptr;
+        const auto top = [this](const QWidget& item) { return item.mapTo(&m_host, QPoint()).y(); };
+        for (Pressable* item : m_host.findChildren<Pressable*>()) {
+            if (item->options().role == ButtonRole::listItem && !item->visibleRegion().isEmpty() &&
+                (!found || top(*item) < top(*found)))
+                found = item;
+        }
+        return found;
+    }
+
+    // Someone who tabbed here sees where the arrow keys are, on the selected entry or else on the first in view.
+    void showRing(Pressable* selectedItem) {
+        Pressable* ringed = m_host.hasFocus() ? (selectedItem ? selectedItem : topmost()) : nullptr;
+        if (m_ringed && m_ringed != ringed)
+            m_ringed->showHostFocus(false);
+        m_ringed = ringed;
+        if (ringed)
+            ringed->showHostFocus(m_ringVisible);
+    }
+
     void tell() {
         m_scheduled = false;
         Pressable* now = m_host.hasFocus() ? selected() : nullptr;
-        // Someone who tabbed here sees where the arrow keys start, on the selected item.
-        if (m_ringed && m_ringed != now)
-            m_ringed->showHostFocus(false);
-        m_ringed = now;
-        if (now)
-            now->showHostFocus(m_ringVisible);
+        showRing(now);
         // The host keeps its item widgets from one layout to the next, so the same one may now stand for another day.
         const QString name = now ? now->accessibleName() : QString();
         if (now == m_told && name == m_toldName)

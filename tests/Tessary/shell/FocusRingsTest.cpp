@@ -143,12 +143,10 @@ public:
     }
 
 private:
-    // A host whose arrow keys drive a list shows its focus on the list's selected entry.
+    // A host whose arrow keys drive a list shows its focus on one of the list's entries.
     static QWidget& ringBearer(QWidget& focused) {
         for (Pressable* entry : focused.findChildren<Pressable*>()) {
-            const PlainButtonOptions& options = entry->options();
-            if (options.role == ButtonRole::listItem && options.selected.value_or(false) &&
-                entry->isVisibleTo(&focused))
+            if (entry->showsRing())
                 return *entry;
         }
         return focused;
@@ -285,6 +283,8 @@ TEST_P(MainWindowRings, onEveryTabAndInTheInspector) {
 
     tour(u"day"_s);
     for (const Tab tab : {Tab::apps, Tab::websites, Tab::devices, Tab::patterns}) {
+        // The list's focus shows as well where nothing is picked.
+        ItemsPane::pickFirst = tab != Tab::devices;
         model.setTab(tab);
         tour(rawValue(tab));
     }

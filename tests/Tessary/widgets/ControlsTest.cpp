@@ -100,7 +100,7 @@ TEST(Controls, AButtonThatGoesAwayPassesTheFocusOnOnlyForTheKeyboard) {
 }
 
 TEST(Controls, AListThatTheArrowKeysDriveShowsItsRingOnTheSelectedEntryWhenTabbedTo) {
-    int selected = 0;
+    int selected = -1;
     QWidget window;
     auto* before = new QPushButton("Before", &window);
     auto* list = new ViewHost(
@@ -126,6 +126,7 @@ TEST(Controls, AListThatTheArrowKeysDriveShowsItsRingOnTheSelectedEntryWhenTabbe
         return shown;
     };
 
+    // With none selected, on the first, where the arrow keys start.
     before->setFocus(Qt::OtherFocusReason);
     screen.press(Qt::Key_Tab);
     EXPECT_EQ(ringed(), QStringList{"0"});
