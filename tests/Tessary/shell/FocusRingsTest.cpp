@@ -124,7 +124,14 @@ QString nameOf(const QWidget& widget) {
 
 class Tour {
 public:
-    explicit Tour(QWidget& window) : m_window(window) {}
+    // After a change has faded in: the picture of what was there lies over the window until then.
+    explicit Tour(QWidget& window) : m_window(window) {
+        EXPECT_TRUE(eventually([&] {
+            const QList<QWidget*> above = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            return std::ranges::none_of(
+                above, [](const QWidget* child) { return child->testAttribute(Qt::WA_TransparentForMouseEvents); });
+        }));
+    }
 
     // Presses Tab until the focus comes back to where it started.
     std::vector<Stop> all() {
@@ -290,6 +297,21 @@ TEST_P(MainWindowRings, onEveryTabAndInTheInspector) {
     }
     model.openJournal();
     tour(u"month"_s);
+}
+
+TEST_P(MainWindowRings, inAStretchAndAtTheLeastSize) {
+    ASSERT_TRUE(RecordGenerator(berlin()).fill(store, 3, now));
+    SkinStore skins(settings);
+    TodayModel model(store, clock);
+    MainView view(model, skins, ListServices{rules});
+    const Screen screen(view, MainView::leastSize);
+    ASSERT_TRUE(eventually([&] { return !model.loading(); }));
+    expectRings(label(u"least"_s), Tour(view).all());
+
+    model.toggleFocus(std::ranges::max(model.detail()->stretches, {}, &Detail::Stretch::active));
+    ASSERT_TRUE(eventually([&] { return !model.loading(); }));
+    Screen::settle();
+    expectRings(label(u"stretch"_s), Tour(view).all());
 }
 
 TEST_P(MainWindowRings, inTheLookPopover) {
