@@ -95,8 +95,8 @@ void Pressable::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
     m_stage.paint(painter, event->rect());
-    if (showsFocus()) {
-        const Color ring = m_options.isDefault ? Color::primary : Color::accent;
+    if (showsRing()) {
+        const Color ring = m_options.isDefault ? Color::primary : Color::focusRing;
         strokeRounded(painter, rect(), m_options.cornerRadius, ring.in(Scheme::of(*this)), 2);
     }
 }
@@ -114,6 +114,11 @@ void Pressable::takeFocus() {
     m_focusVisible = true;
     setFocus(Qt::TabFocusReason);
     update();
+}
+
+void Pressable::showHostFocus(bool shown) {
+    if (std::exchange(m_hostFocusVisible, shown) != shown)
+        update();
 }
 
 void Pressable::focusInEvent(QFocusEvent* event) {

@@ -16,10 +16,15 @@ public:
 
     void configure(PlainButton::Content content, Action action, const PlainButtonOptions& options);
     const PlainButtonOptions& options() const { return m_options; }
+    // What the button shows, laid out over it.
+    const Stage& stage() const { return m_stage; }
     // The person has come here with the Tab key.
     bool showsFocus() const { return hasFocus() && m_focusVisible; }
     // Takes the focus with its ring, as if the person had tabbed here, also in a window that is not active yet.
     void takeFocus();
+    // An entry of a list that the host's arrow keys drive shows the ring for its host where the keys are.
+    void showHostFocus(bool shown);
+    bool showsRing() const { return showsFocus() || m_hostFocusVisible; }
 
 protected:
     bool event(QEvent* event) override;
@@ -40,4 +45,5 @@ private:
     QShortcut* m_returnKey = nullptr;
     bool m_hovered = false;
     bool m_focusVisible = false;
+    bool m_hostFocusVisible = false;
 };

@@ -110,7 +110,7 @@ private:
         painter.setRenderHint(QPainter::Antialiasing);
         fillRounded(painter, rect(), cornerRadius, Color(Color::control).opacity(0.55).in(scheme));
         if (hasFocus())
-            strokeRounded(painter, rect(), cornerRadius, scheme.accent, 2);
+            strokeRounded(painter, rect(), cornerRadius, Color(Color::focusRing).in(scheme), 2);
         else
             strokeRounded(painter, rect(), cornerRadius, Color(Color::primary).opacity(0.16).in(scheme));
 

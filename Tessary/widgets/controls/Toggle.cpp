@@ -62,7 +62,7 @@ protected:
         // A switch that is on is the accent's own colour, so its ring takes the ink's.
         if (hasFocus() && m_focusVisible) {
             painter.setOpacity(1);
-            const Color ring = isChecked() ? Color::primary : Color::accent;
+            const Color ring = isChecked() ? Color::primary : Color::focusRing;
             strokeRounded(painter, rect(), height() / 2.0, ring.in(scheme), ringWidth);
         }
     }

@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <cmath>
+
 namespace {
 
 constexpr QRgb standardAccent = 0x1E9E70;
@@ -11,6 +13,33 @@ constexpr double disabledOpacity = 0.4;
 // Accents come from the looks and range from brick red to pale sand.
 bool isPale(const QColor& color) { return qGray(color.rgb()) > 160; }
 
+double luminance(const QColor& color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// A ring stands out 3:1 from the window, from the plates of controls and from the looks' skies, which are a little
+// darker than the window in a light scheme and a little lighter in a dark one. These luminances leave room for that.
+constexpr double lightestRingOnLight = 0.15;
+constexpr double darkestRingOnDark = 0.4;
+
+// The accent, taken towards white or black in small steps until it is light or dark enough.
+QColor ringOf(const Scheme& scheme) {
+    constexpr float step = 0.06F;
+    constexpr int steps = 60;
+    const float toward = scheme.dark ? 1 : 0;
+    const auto closer = [&](float channel) { return channel + (toward - channel) * step; };
+    QColor ring = scheme.accent;
+    for (int turn = 0; turn < steps; ++turn) {
+        if (scheme.dark ? luminance(ring) >= darkestRingOnDark : luminance(ring) <= lightestRingOnLight)
+            break;
+        ring = QColor::fromRgbF(closer(ring.redF()), closer(ring.greenF()), closer(ring.blueF()));
+    }
+    return ring;
+}
+
 QColor colorOf(Color::Role role, const Scheme& scheme) {
     const auto either = [&](QRgb light, QRgb dark) { return QColor::fromRgba(scheme.dark ? dark : light); };
     switch (role) {
@@ -18,6 +47,7 @@ QColor colorOf(Color::Role role, const Scheme& scheme) {
     case Color::secondary: return either(0xA61C2028, 0xA6F0F2F6);
     case Color::tertiary: return either(0x661C2028, 0x66F0F2F6);
     case Color::accent: return scheme.accent;
+    case Color::focusRing: return ringOf(scheme);
     case Color::onAccent: return isPale(scheme.accent) ? QColor(0x1C2028) : QColor(Qt::white);
     case Color::link:
         return scheme.dark ? scheme.accent.lighter(isPale(scheme.accent) ? 100 : 130) : scheme.accent.darker(118);

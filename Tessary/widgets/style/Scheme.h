@@ -27,6 +27,8 @@ public:
         secondary,
         tertiary,
         accent,
+        // The keyboard focus ring: the accent, darkened or lightened as far as it needs to stand out.
+        focusRing,
         onAccent,
         link,
         destructive,

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -40,7 +41,16 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::FocusIn:
-        case QEvent::FocusOut: schedule(); break;
+        case QEvent::FocusOut: {
+            // As a button's ring: the keyboard or the pointer decides, a popover or a menu that gives it back does not.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                m_ringVisible = event->type() == QEvent::FocusIn;
+            else if (reason == Qt::MouseFocusReason)
+                m_ringVisible = false;
+            schedule();
+            break;
+        }
         case QEvent::ContextMenu:
             if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
                 return openMenu();
@@ -66,9 +76,32 @@ private:
         return nullptr;
     }
 
+    // The topmost entry in view, where the arrow keys start while none is selected.
+    Pressable* topmost() const {
+        Pressable* found = nullptr;
+        const auto top = [this](const QWidget& item) { return item.mapTo(&m_host, QPoint()).y(); };
+        for (Pressable* item : m_host.findChildren<Pressable*>()) {
+            if (item->options().role == ButtonRole::listItem && !item->visibleRegion().isEmpty() &&
+                (!found || top(*item) < top(*found)))
+                found = item;
+        }
+        return found;
+    }
+
+    // Someone who tabbed here sees where the arrow keys are, on the selected entry or else on the first in view.
+    void showRing(Pressable* selectedItem) {
+        Pressable* ringed = m_host.hasFocus() ? (selectedItem ? selectedItem : topmost()) : nullptr;
+        if (m_ringed && m_ringed != ringed)
+            m_ringed->showHostFocus(false);
+        m_ringed = ringed;
+        if (ringed)
+            ringed->showHostFocus(m_ringVisible);
+    }
+
     void tell() {
         m_scheduled = false;
         Pressable* now = m_host.hasFocus() ? selected() : nullptr;
+        showRing(now);
         // The host keeps its item widgets from one layout to the next, so the same one may now stand for another day.
         const QString name = now ? now->accessibleName() : QString();
         if (now == m_told && name == m_toldName)
@@ -103,7 +136,9 @@ private:
 
     QWidget& m_host;
     QPointer<QWidget> m_told;
+    QPointer<Pressable> m_ringed;
     QString m_toldName;
+    bool m_ringVisible = false;
     bool m_scheduled = false;
     bool m_openingMenu = false;
 };

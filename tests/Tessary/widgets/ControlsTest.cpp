@@ -4,12 +4,14 @@
 #include "Tessary/widgets/panels/Alert.h"
 #include "Tessary/widgets/panels/Popover.h"
 #include "Tessary/widgets/style/Appearance.h"
+#include "Tessary/widgets/view/Accessibility.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Testing.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
@@ -95,6 +97,50 @@ TEST(Controls, AButtonThatGoesAwayPassesTheFocusOnOnlyForTheKeyboard) {
     screen.press(Qt::Key_Return);
     screen.press(Qt::Key_Return);
     EXPECT_EQ(pressed, QStringList({"A", "Done", "B", "C"}));
+}
+
+TEST(Controls, AListThatTheArrowKeysDriveShowsItsRingOnTheSelectedEntryWhenTabbedTo) {
+    int selected = -1;
+    QWidget window;
+    auto* before = new QPushButton("Before", &window);
+    auto* list = new ViewHost(
+        [&] {
+            const auto entry = [&](int index) {
+                return PlainButton(Text(QString::number(index)), [&, index] { selected = index; },
+                                   {.selected = selected == index, .focusable = false, .role = ButtonRole::listItem});
+            };
+            return Column{{}, entry(0), entry(1)};
+        },
+        &window);
+    list->setFocusPolicy(Qt::StrongFocus);
+    Accessibility::followSelection(*list);
+    list->setGeometry(0, 40, 100, 60);
+    const Screen screen(window, {100, 100});
+    const auto ringed = [&] {
+        Screen::settle();
+        QStringList shown;
+        for (const Pressable* entry : list->findChildren<Pressable*>()) {
+            if (entry->showsRing())
+                shown << entry->accessibleName();
+        }
+        return shown;
+    };
+
+    // With none selected, on the first, where the arrow keys start.
+    before->setFocus(Qt::OtherFocusReason);
+    screen.press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), QStringList{"0"});
+    selected = 1;
+    list->refresh();
+    EXPECT_EQ(ringed(), QStringList{"1"});
+    // Away and back as a menu or another window takes the focus and gives it back.
+    before->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(ringed(), QStringList());
+    list->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(ringed(), QStringList{"1"});
+    before->setFocus(Qt::OtherFocusReason);
+    list->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(ringed(), QStringList());
 }
 
 TEST(Controls, HoverStateSurvivesARefreshAndEndsWhenThePointerLeaves) {

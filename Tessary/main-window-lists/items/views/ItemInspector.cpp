@@ -15,6 +15,9 @@ namespace {
 
 constexpr int mostChildren = 12;
 constexpr int hoursBetweenLabels = 6;
+// A page's focus ring reaches this far past the column on either side, so that it runs through neither its name nor its
+// time.
+constexpr double ringRoom = 4;
 
 View typePicker(const Listing& list, const ItemRow& row) {
     const bool unsorted = row.tag() == SiteTag::other;
@@ -76,8 +79,9 @@ View childLine(const Listing& list, const Detail::Item& child) {
         return line.help(child.id);
     // Somebody without a mouse reaches the same menu with Tab and Space.
     const MenuBuilder menu = list.commands.childMenu(child.id);
-    return PlainButton(line, {},
+    return PlainButton(line.padding(ringRoom, 0), {},
                        {.name = child.name + u", "_s + time, .help = child.id, .cornerRadius = 4, .menu = menu})
+        .padding(-ringRoom, 0)
         .contextMenu(menu);
 }
 
