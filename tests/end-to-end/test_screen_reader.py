@@ -163,6 +163,12 @@ class ScreenReaderLists(Keyboard, Scenario):
         for days in range(1, 61):
             self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
                                "'com.microsoft.VSCode')", now - days * DAY, now - days * DAY + 3600)
+        # The day before yesterday, to which the sidebar's Down takes the window, has two work tools and a browser.
+        for back, minutes, app, bundle in ((5 * 3600, 30, "Terminal", "org.gnome.Terminal"),
+                                           (4 * 3600, 20, "Chromium", "org.chromium.Chromium")):
+            start = now - 2 * DAY - back
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', ?, ?)",
+                               start, start + minutes * 60, app, bundle)
         self.velmora.launch(at_login=False)
         self.screen.activate("Velmora")
 
@@ -194,13 +200,26 @@ class ScreenReaderLists(Keyboard, Scenario):
         patterns = self.stop("Tab", "list item", "Patterns", ring=False)
         self.assertNotIn("list", [node.role for node in patterns.ancestors()])
 
-        # The rows of the Apps list are its own items too.
+        # In the Apps list each section's rows are the items of a list of its own, named as its header is, so that a
+        # row is counted among its section's rows alone; the headers are heard beside the lists, in the order shown.
         self.tab_to("page tab", "Apps", most=15)
         self.press("space")
         self.tab_to("panel", "Apps")
-        row = self.stop("Down", "list item", "Code", ring=False)
-        rows = self.assert_is_counted_among(row, "Apps")
-        self.assertEqual([node.name.split(",")[0] for node in rows if node.role == "list item"], ["Code"])
+        first = lambda nodes: [node.name.split(",")[0] for node in nodes]
+        code = self.stop("Down", "list item", "Code", ring=False)
+        self.assertEqual(first(self.assert_is_counted_among(code, "Work tools")), ["Code", "Terminal"])
+        terminal = self.stop("Down", "list item", "Terminal", ring=False)
+        self.assertEqual(terminal.accessible.get_index_in_parent(), 1)
+        chromium = self.stop("Down", "list item", "Chromium", ring=False)
+        self.assertEqual(first(self.assert_is_counted_among(chromium, "Browsers")), ["Chromium"])
+        sections = Node(code.accessible.get_parent().get_parent())
+        self.assertEqual([(node.role, name) for node, name in zip(sections.children(), first(sections.children()))],
+                         [("push button", "Work tools"), ("list", "Work tools"),
+                          ("push button", "Browsers"), ("list", "Browsers")])
+        # Each of them and what holds it agree on where it stands, both ways.
+        for index, node in enumerate(sections.children()):
+            self.assertEqual(node.accessible.get_index_in_parent(), index, node)
+            self.assertEqual(Node(node.accessible.get_parent()).box, sections.box, node)
 
         # The list's search field is heard as it is reached, from its shortcut and by Tab alike.
         self.stop("ctrl+f", "text", "Search")

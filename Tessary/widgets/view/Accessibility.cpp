@@ -210,6 +210,7 @@ RowReading readRow(const View& view, QSize size) {
 }
 
 class ListInterface;
+class StageInterface;
 
 // A row of a list that has no widget, being out of reach or made of texts alone: it is a list's item all the same.
 class UnbuiltRow : public QAccessibleInterface {
@@ -245,7 +246,8 @@ private:
     mutable std::optional<std::size_t> m_readAt;
 };
 
-// The rows of a lazy column, which a screen reader counts to say where in the list a row is.
+// The rows of a lazy column, which a screen reader counts to say where in the list a row is; or a grouping of such
+// lists, with what is heard beside them.
 class ListInterface : public QAccessibleInterface {
 public:
     ListInterface(StageWidget* staged, std::size_t list) : m_widget(staged), m_list(list) {}
@@ -259,8 +261,8 @@ public:
 
     bool isValid() const override { return m_widget && m_list < m_widget->stage().lists().size(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_widget ? parent()->window() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_widget); }
+    QWindow* window() const override { return m_widget ? stage()->window() : nullptr; }
+    QAccessibleInterface* parent() const override;
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return isValid() ? static_cast<int>(list().rows.size()) : 0; }
 
@@ -268,6 +270,8 @@ public:
         if (index < 0 || index >= childCount())
             return nullptr;
         const auto row = static_cast<std::size_t>(index);
+        if (const std::optional<std::size_t> inner = list().inner[row])
+            return listAt(*inner);
         if (QWidget* control = list().widgets[row])
             return QAccessible::queryAccessibleInterface(control);
         if (!m_unbuilt.contains(index))
@@ -281,7 +285,15 @@ public:
             return -1;
         if (const auto* unbuilt = dynamic_cast<const UnbuiltRow*>(wanted))
             return &unbuilt->list() == this ? static_cast<int>(unbuilt->row()) : -1;
+        if (const auto* inner = dynamic_cast<const ListInterface*>(wanted)) {
+            if (inner->m_widget != m_widget)
+                return -1;
+            const auto found = std::ranges::find(list().inner, std::optional(inner->m_list));
+            return found == list().inner.end() ? -1 : static_cast<int>(found - list().inner.begin());
+        }
         const std::vector<QPointer<QWidget>>& widgets = list().widgets;
+        if (!wanted->object())
+            return -1;
         const auto found = std::ranges::find(widgets, wanted->object());
         return found == widgets.end() ? -1 : static_cast<int>(found - widgets.begin());
     }
@@ -290,7 +302,9 @@ public:
         return kind == QAccessible::Name && isValid() ? list().name : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::Role role() const override {
+        return isValid() && list().isGrouping ? QAccessible::Grouping : QAccessible::List;
+    }
 
     QRect rect() const override { return isValid() ? global(list().rect) : QRect(); }
 
@@ -306,12 +320,17 @@ public:
     std::size_t generation() const { return m_widget ? m_widget->stage().generation() : 0; }
 
 private:
+    QAccessibleInterface* stage() const { return QAccessible::queryAccessibleInterface(m_widget); }
+    QAccessibleInterface* listAt(std::size_t index) const;
+
     QPointer<StageWidget> m_widget;
     std::size_t m_list;
     mutable QHash<int, QAccessible::Id> m_unbuilt;
 };
 
-bool UnbuiltRow::isValid() const { return m_list.isValid() && m_row < m_list.list().rows.size(); }
+bool UnbuiltRow::isValid() const {
+    return m_list.isValid() && m_row < m_list.list().rows.size() && !m_list.list().inner[m_row];
+}
 
 QWindow* UnbuiltRow::window() const { return m_list.window(); }
 
@@ -369,6 +388,14 @@ public:
 
     int childCount() const override { return static_cast<int>(presented().size() + others().size()); }
 
+    QAccessibleInterface* listInterface(std::size_t list) const {
+        const int key = static_cast<int>(list);
+        if (!m_lists.contains(key))
+            m_lists.insert(key, QAccessible::registerAccessibleInterface(
+                                    new ListInterface(static_cast<StageWidget*>(widget()), list)));
+        return QAccessible::accessibleInterface(m_lists[key]);
+    }
+
     // The list whose row this control stands for, if any.
     QAccessibleInterface* listHolding(const QWidget& control) const {
         const auto found = std::ranges::find_if(
@@ -415,22 +442,16 @@ public:
     }
 
 private:
-    // The elements in reading order, where a list stands for its rows.
+    // The elements in reading order, where a list stands for its rows and a grouping for its lists.
     std::vector<std::size_t> presented() const {
         std::vector<std::size_t> shown;
+        const auto* staged = dynamic_cast<const StageWidget*>(object());
         for (std::size_t index = 0; index < elements().size(); ++index) {
-            if (!elements()[index].list || elements()[index].isList)
+            const Stage::Element& element = elements()[index];
+            if (!element.list || (element.isList && staged && !staged->stage().lists()[*element.list].within))
                 shown.push_back(index);
         }
         return shown;
-    }
-
-    QAccessibleInterface* listInterface(std::size_t list) const {
-        const int key = static_cast<int>(list);
-        if (!m_lists.contains(key))
-            m_lists.insert(key, QAccessible::registerAccessibleInterface(
-                                    new ListInterface(static_cast<StageWidget*>(widget()), list)));
-        return QAccessible::accessibleInterface(m_lists[key]);
     }
 
     // Shown children that are no part of the view, such as a popover.
@@ -455,6 +476,17 @@ private:
     mutable QHash<int, QAccessible::Id> m_painted;
     mutable QHash<int, QAccessible::Id> m_lists;
 };
+
+QAccessibleInterface* ListInterface::parent() const {
+    if (const std::optional<std::size_t> within = isValid() ? list().within : std::nullopt)
+        return listAt(*within);
+    return stage();
+}
+
+QAccessibleInterface* ListInterface::listAt(std::size_t index) const {
+    auto* staged = dynamic_cast<StageInterface*>(stage());
+    return staged ? staged->listInterface(index) : nullptr;
+}
 
 QAccessible::Role roleOf(ButtonRole role) {
     switch (role) {

@@ -244,10 +244,29 @@ std::size_t Stage::beginList(const QRectF& rect, const QString& name, std::funct
     return list;
 }
 
+std::size_t Stage::beginGrouping(const QRectF& rect, const QString& name, std::function<View(std::size_t)> makeRow) {
+    const std::size_t grouping = beginList(rect, name, std::move(makeRow));
+    m_lists[grouping].isGrouping = true;
+    return grouping;
+}
+
+std::size_t Stage::beginListWithin(std::size_t grouping, const QRectF& rect, const QString& name,
+                                   std::function<View(std::size_t)> makeRow) {
+    const std::size_t list = beginList(rect, name, std::move(makeRow));
+    m_lists[list].within = grouping;
+    List& places = m_lists[grouping];
+    places.rows.push_back(rect);
+    places.built.push_back(true);
+    places.widgets.emplace_back();
+    places.inner.emplace_back(list);
+    return list;
+}
+
 void Stage::addListRow(std::size_t list, const QRectF& rect, std::size_t firstElement) {
     List& rows = m_lists[list];
     rows.rows.push_back(rect);
     rows.built.push_back(firstElement < m_elements.size());
+    rows.inner.emplace_back();
     QPointer<QWidget>& control = rows.widgets.emplace_back();
     for (std::size_t index = firstElement; index < m_elements.size(); ++index) {
         Element& element = m_elements[index];

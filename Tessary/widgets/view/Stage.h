@@ -39,7 +39,10 @@ public:
         std::vector<QRectF> rows;
         std::vector<QPointer<QWidget>> widgets; // the control that stands for each row that has been built
         std::vector<bool> built;
+        std::vector<std::optional<std::size_t>> inner; // the list that stands at each place of a grouping
         std::function<View(std::size_t)> makeRow;
+        std::optional<std::size_t> within; // the grouping that holds this list
+        bool isGrouping = false;           // whose places are lists and what is heard beside them, not items
     };
 
     using Painting = std::function<void(QPainter&)>;
@@ -81,6 +84,11 @@ public:
     QRectF claimVisibleArea();
     // For lazy views: a list of rows, of which those built from here on until `endList` are its items.
     std::size_t beginList(const QRectF& rect, const QString& name, std::function<View(std::size_t)> makeRow);
+    // A grouping whose places are taken by its rows, from `addListRow`, and by lists, from `beginListWithin`.
+    std::size_t beginGrouping(const QRectF& rect, const QString& name, std::function<View(std::size_t)> makeRow);
+    // A list that takes the next place of a grouping.
+    std::size_t beginListWithin(std::size_t grouping, const QRectF& rect, const QString& name,
+                                std::function<View(std::size_t)> makeRow);
     // Each row in turn, after its view has been placed, or not when it is out of reach.
     void addListRow(std::size_t list, const QRectF& rect, std::size_t firstElement);
     // Shows a widget that somebody else keeps.

@@ -80,6 +80,93 @@ TEST(LazyColumn, BuildsOnlyRowsNearTheViewportAndKeepsItsPlaceOnRefresh) {
     EXPECT_EQ(screen.find("row 4001.")->object(), row);
 }
 
+// Walks down from `node`, failing where a child and its parent disagree on where it stands; gives what it met.
+std::vector<QAccessibleInterface*> walk(QAccessibleInterface* node) {
+    std::vector<QAccessibleInterface*> met{node};
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        EXPECT_TRUE(child && child->isValid()) << node->text(QAccessible::Name).toStdString() << " " << index;
+        if (!child)
+            continue;
+        EXPECT_EQ(child->parent(), node) << child->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(node->indexOfChild(child), index) << child->text(QAccessible::Name).toStdString();
+        std::ranges::copy(walk(child), std::back_inserter(met));
+    }
+    return met;
+}
+
+QAccessibleInterface* grouping(QWidget& window) {
+    for (QAccessibleInterface* node : walk(QAccessible::queryAccessibleInterface(&window))) {
+        if (node->role() == QAccessible::Grouping)
+            return node;
+    }
+    return nullptr;
+}
+
+// What a screen reader finds in turn at each place: its role, and its name or, for a list, its name and its count.
+std::vector<std::pair<QAccessible::Role, QString>> places(const QAccessibleInterface& node) {
+    std::vector<std::pair<QAccessible::Role, QString>> found;
+    for (int index = 0; index < node.childCount(); ++index) {
+        const QAccessibleInterface* child = node.child(index);
+        const bool isList = child->role() == QAccessible::List;
+        found.emplace_back(child->role(), child->text(QAccessible::Name) +
+                                              (isList ? u" of %1"_s.arg(child->childCount()) : QString()));
+    }
+    return found;
+}
+
+TEST(LazyColumn, CountsARowAmongItsSectionsRowsAloneAndHearsEachHeadingBesideItsList) {
+    std::vector<std::pair<QString, int>> sections{{"Mail", 2}, {"Games", 400}, {"Empty", 0}};
+    ViewHost host([&] {
+        std::vector<LazyRow> rows;
+        for (const auto& [name, count] : sections) {
+            rows.push_back(
+                {.id = name, .height = 20, .make = [name] { return PlainButton(Text(name), {}); }, .heads = name});
+            for (int i = 0; i < count; ++i)
+                rows.push_back({name + QString::number(i), 20, [name, i] {
+                                    return PlainButton(Text(u"%1 %2"_s.arg(name).arg(i)).fill(), {},
+                                                       {.focusable = false, .role = ButtonRole::listItem});
+                                }});
+            if (name == u"Mail")
+                rows.push_back({.id = u"more"_s,
+                                .height = 20,
+                                .make = [] { return PlainButton(Text(u"3 more"_s), {}); },
+                                .beside = true});
+        }
+        return ScrollView({}, LazyColumn(rows, 0, u"Things"_s));
+    });
+    const Screen screen(host, {200, 300});
+
+    QAccessibleInterface* held = grouping(host);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->text(QAccessible::Name), u"Things");
+    using Places = std::vector<std::pair<QAccessible::Role, QString>>;
+    EXPECT_EQ(places(*held), Places({{QAccessible::Button, u"Mail"_s},
+                                     {QAccessible::List, u"Mail of 2"_s},
+                                     {QAccessible::Button, u"3 more"_s},
+                                     {QAccessible::Button, u"Games"_s},
+                                     {QAccessible::List, u"Games of 400"_s},
+                                     {QAccessible::Button, u"Empty"_s}}));
+    // A built row, and one far out of reach, each at its place in its section.
+    QAccessibleInterface* built = screen.find(u"Mail 1"_s);
+    EXPECT_EQ(built->parent(), held->child(1));
+    EXPECT_EQ(built->parent()->indexOfChild(built), 1);
+    const QAccessibleInterface* games = held->child(4);
+    EXPECT_EQ(games->child(350)->text(QAccessible::Name), u"Games 350");
+    EXPECT_EQ(games->indexOfChild(games->child(350)), 350);
+
+    // Rebuilt with a section fewer, the places that are left still agree with what stands in them.
+    sections.erase(sections.begin());
+    host.refresh();
+    Screen::settle();
+    held = grouping(host);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(places(*held), Places({{QAccessible::Button, u"Games"_s},
+                                     {QAccessible::List, u"Games of 400"_s},
+                                     {QAccessible::Button, u"Empty"_s}}));
+    EXPECT_EQ(held->child(1)->child(350)->text(QAccessible::Name), u"Games 350");
+}
+
 TEST(Embed, FollowsTheInnerHostsSizeAndOutlivesItsContainer) {
     double height = 30;
     bool scrolls = true;

@@ -158,34 +158,29 @@ std::vector<LazyRow> linesOf(const std::shared_ptr<const Builder>& builder) {
             continue;
         // No row's id begins with a line feed.
         const QString id = u'\n' + rawValue(section.tag);
-        lines.push_back({id, sectionHeaderHeight, [builder, &section] { return builder->sectionHeader(section); }});
+        // Heard as a list of its own, named as the header names it, so that a row is counted among its section's.
+        lines.push_back({id, sectionHeaderHeight, [builder, &section] { return builder->sectionHeader(section); },
+                         label(section.tag)});
 
         const std::span<const ItemRow> visible = builder->state.visibleRows(section);
         for (const ItemRow& row : visible)
             lines.push_back({row.id(), rowHeight, [builder, &row] { return builder->rowView(row); }});
 
         if (const auto folded = std::span(section.rows).subspan(visible.size()); !folded.empty())
-            lines.push_back(
-                {id + u" folded"_s, foldLineHeight, [=, tag = section.tag] { return builder->foldLine(tag, folded); }});
+            lines.push_back({.id = id + u" folded"_s,
+                             .height = foldLineHeight,
+                             .make = [=, tag = section.tag] { return builder->foldLine(tag, folded); },
+                             .beside = true});
     }
     return lines;
-}
-
-// A screen reader names the list as its tab is named.
-QString nameOf(const Listing& list) {
-    switch (list.kind()) {
-    case ListKind::apps: break;
-    case ListKind::websites: return L("Websites");
-    case ListKind::devices: return list.model.deviceLabel();
-    }
-    return L("Apps");
 }
 
 View columnOf(const Builder& builder) {
     return Column{{},
                   builder.header(),
                   Hairline(builder.ink.hair()),
-                  LazyColumn(linesOf(std::make_shared<Builder>(builder)), 0, nameOf(builder.list))}
+                  // The pane around the column bears the tab's name, so what holds its sections needs none.
+                  LazyColumn(linesOf(std::make_shared<Builder>(builder)))}
         .padding({.left = 28, .top = 22, .right = 28, .bottom = 40});
 }
 
