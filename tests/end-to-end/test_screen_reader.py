@@ -141,13 +141,14 @@ class ScreenReaderChoices(Keyboard, Scenario):
         reader.hears(lambda: any(node.role == "page tab" and node.name == "Apps" for node in reader.selections),
                      "Apps heard as selected")
 
-        # A section's filter is a button that stays pressed, and pressing it is heard both ways.
+        # A section's filter stays on once pressed, and pressing it is heard both ways. Qt's bridge has no toggle
+        # button, and a push button's state a screen reader does not read out: so it is a check box.
         self.tab_to("panel", "Apps")
-        section = self.stop("Tab", "push button", "Work tools", ring=False)
+        section = self.stop("Tab", "check box", "Work tools", ring=False)
         self.assertNotIn("checked", section.states)
         self.press("space")
         reader.hears(lambda: (section.name, True) in [(node.name, on) for node, on in reader.checks], "the filter on")
-        self.assertTrue({"checked", "pressed"} <= Node(section.accessible).states, Node(section.accessible).states)
+        self.assertIn("checked", Node(section.accessible).states)
         self.press("space")
         reader.hears(lambda: (section.name, False) in [(node.name, on) for node, on in reader.checks],
                      "the filter off")
@@ -214,8 +215,8 @@ class ScreenReaderLists(Keyboard, Scenario):
         self.assertEqual(first(self.assert_is_counted_among(chromium, "Browsers")), ["Chromium"])
         sections = Node(code.accessible.get_parent().get_parent())
         self.assertEqual([(node.role, name) for node, name in zip(sections.children(), first(sections.children()))],
-                         [("push button", "Work tools"), ("list", "Work tools"),
-                          ("push button", "Browsers"), ("list", "Browsers")])
+                         [("check box", "Work tools"), ("list", "Work tools"),
+                          ("check box", "Browsers"), ("list", "Browsers")])
         # Each of them and what holds it agree on where it stands, both ways.
         for index, node in enumerate(sections.children()):
             self.assertEqual(node.accessible.get_index_in_parent(), index, node)

@@ -494,7 +494,9 @@ QAccessible::Role roleOf(ButtonRole role) {
     case ButtonRole::listItem: return QAccessible::ListItem;
     case ButtonRole::pageTab: return QAccessible::PageTab;
     case ButtonRole::radio: return QAccessible::RadioButton;
-    case ButtonRole::toggle: break;
+    // Qt's bridge to the accessibility bus has no toggle button, and a screen reader says nothing when a push button
+    // stays pressed; a check box's state it reads out as it changes.
+    case ButtonRole::toggle: return QAccessible::CheckBox;
     }
     return QAccessible::Button;
 }
@@ -527,7 +529,6 @@ public:
         if (options.role == ButtonRole::radio || options.role == ButtonRole::toggle) {
             state.checkable = true;
             state.checked = options.selected.value_or(false);
-            state.pressed = options.role == ButtonRole::toggle && state.checked;
         } else {
             state.selectable = options.selected.has_value();
             state.selected = options.selected.value_or(false);
@@ -614,7 +615,6 @@ void Accessibility::choiceChanged(QWidget& button) {
     const QAccessible::State now = accessible->state();
     QAccessible::State changed;
     changed.checked = now.checkable;
-    changed.pressed = now.checkable;
     changed.selected = now.selectable;
     QAccessibleStateChangeEvent stateChange(&button, changed);
     QAccessible::updateAccessibility(&stateChange);
