@@ -119,7 +119,10 @@ TEST(LazyColumn, CountsARowAmongItsSectionsRowsAloneAndHearsEachHeadingBesideIts
     std::vector<std::pair<QString, int>> sections{{"Mail", 2}, {"Games", 400}, {"Empty", 0}};
     ViewHost host([&] {
         std::vector<LazyRow> rows;
-        for (const auto& [name, count] : sections) {
+        for (const auto& section : sections) {
+            // Named apart, as clang 14 captures no structured binding in a lambda.
+            const QString name = section.first;
+            const int count = section.second;
             rows.push_back(
                 {.id = name, .height = 20, .make = [name] { return PlainButton(Text(name), {}); }, .heads = name});
             for (int i = 0; i < count; ++i)
