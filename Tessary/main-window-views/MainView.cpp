@@ -14,6 +14,7 @@
 #include "Tessary/widgets/Kit.h"
 #include "Tessary/widgets/layout/ScrollArea.h"
 #include "Tessary/widgets/panels/Popover.h"
+#include "Tessary/widgets/view/Accessibility.h"
 #include "core/looks/SkinBackdrop.h"
 #include "core/records/base/NotificationCenter.h"
 
@@ -163,6 +164,8 @@ void MainView::chooseLook() {
     auto* picker = new SkinPicker(m_skins, lookCardWidth, [this] {
         if (auto* popover = findChild<Popover*>())
             popover->close();
+        // The popover takes the picked card with it, so a screen reader hears the choice from the window.
+        Accessibility::announce(m_skins.shown().name());
     });
     new Popover(*this, stage().anchor(Toolbar::lookButtonID).value_or(QRectF()).toRect(), picker, lookInset);
 }

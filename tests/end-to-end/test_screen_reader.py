@@ -65,6 +65,12 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         look = self.stop("", "radio button")
         self.assertIn("checked", look.states)
         self.stop("Escape", "push button", "Look", ring=False)
+        # A look picked takes the popover away with it, and the choice is heard from the window.
+        self.press("Return")
+        self.stop("", "radio button", look.name)
+        self.press("space")
+        self.stop("", "push button", "Look", ring=False)
+        reader.hears(lambda: look.name in reader.notifications, "the look picked")
 
         # The list: rows are followed as they are picked, and the Menu key opens the picked row's menu.
         self.stop("Tab Tab Tab Tab", "page tab", "Apps")
