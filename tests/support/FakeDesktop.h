@@ -60,7 +60,9 @@ struct FakeDesktop {
     struct Tabs final : BrowserTabs {
         Answer answer;
         int questions = 0;
-        std::vector<Seconds> waits;     // Of each question.
+        // Of each question, the last few: the benchmarks ask all week long.
+        std::vector<Seconds> waits;
+        static constexpr std::size_t waitsKept = 64;
         QHash<QString, QString> owners; // The bundle identifier of the browser that has a window by each title.
         QSet<QString> reachable;
         bool hasBus = true;
@@ -70,6 +72,8 @@ struct FakeDesktop {
 
         Answer frontTab(const QString&, const FrontWindow& window, Seconds wait) override {
             ++questions;
+            if (waits.size() == waitsKept)
+                waits.erase(waits.begin());
             waits.push_back(wait);
             return answering ? answering(window) : answer;
         }
