@@ -107,12 +107,15 @@ class Sway(WaylandScreen):
         self.session.run("wtype", "x")
 
     def focus_x_window(self, window):
-        """Brings the Xwayland window with this X id to the front."""
-        self._command(f"[id={window}] focus")
+        """Brings the Xwayland window with this X id to the front. X can show a window a moment before sway has taken
+        it in, and until then sway finds nothing to focus."""
+        wait_for(lambda: self._command(f"[id={window}] focus", check=False) is not None,
+                 f"sway to take in X window {window}")
 
     def focus_process(self, process):
         """Brings a window of the process to the front."""
-        self._command(f"[pid={process.pid}] focus")
+        wait_for(lambda: self._command(f"[pid={process.pid}] focus", check=False) is not None,
+                 f"sway to take in a window of {process.args}")
 
     def shells_of(self, process):
         """How the process's windows are shown: "xdg_shell" for Wayland's own, "xwayland" for X's."""
@@ -124,10 +127,12 @@ class Sway(WaylandScreen):
         tree = json.loads(self._command("-t", "get_tree").decode(errors="replace"))
         return {view["shell"] for view in views(tree) if view.get("pid") == process.pid and "shell" in view}
 
-    def _command(self, *arguments):
+    def _command(self, *arguments, check=True):
+        """What sway answers. Where `check` is false, a command that sway refuses gives None."""
         socket = wait_for(lambda: next(self.folder.glob("sway-ipc.*.sock"), None), "sway's socket")
-        return subprocess.run(["swaymsg", "-s", str(socket), *arguments], env=self.session.env, capture_output=True,
-                              check=True, timeout=60).stdout
+        done = subprocess.run(["swaymsg", "-s", str(socket), *arguments], env=self.session.env, capture_output=True,
+                              check=check, timeout=60)
+        return done.stdout if done.returncode == 0 else None
 
 
 class SwayAndXwayland(Sway):
