@@ -10,9 +10,13 @@
 #include "platform/SessionEvents.h"
 #include "platform/process/Process.h"
 
+#include <QLoggingCategory>
+
 #include <utility>
 
 namespace {
+
+Q_LOGGING_CATEGORY(recordingLog, "velmora.recording")
 
 constexpr std::chrono::seconds period(5);
 constexpr Seconds idleAfter = 120;
@@ -123,14 +127,22 @@ void Collector::tick() {
         record(std::move(span), now, idle);
 }
 
-void Collector::finish() {
+bool Collector::finish() {
     m_timer.stop();
     m_lookAgain.stop();
     m_look.reset();
+    // The store may have become writable since the last sample, or been replaced.
+    if (m_writer.followFile())
+        followNewFile();
     Pause::saveIfOwed(m_store);
     countInput(m_clock.now());
     handOverInput();
     closeSpan();
+    if (!m_writer.isWaiting())
+        return true;
+    qCCritical(recordingLog).noquote() << "Quitting with records that the store could not take, which are lost:"
+                                       << m_store.unwritable().value_or(u"the store is busy or full"_s);
+    return false;
 }
 
 // The file was deleted, or replaced by another such as a restored backup, which has records and rules of its own.

@@ -568,6 +568,34 @@ TEST_F(Sampler, aStoreReplacedByAFileThatCannotBeWrittenIsSaidSoAndGetsEverythin
     EXPECT_THAT(alerts, SizeIs(1));
 }
 
+// The store is replaced by a file that cannot be written, and Mail's span waits in memory.
+struct SamplerWithUnwritableStore : Sampler {
+    void SetUp() override {
+        start();
+        pass(10);
+        const QString copy = store.directory() + "/copy.sqlite";
+        backUp(store, copy);
+        letWrite(copy, false);
+        replace(store.fileURL(), copy);
+        desktop.show("a.Mail");
+        pass(10);
+        ASSERT_THAT(rowsOnDisk(store, launch), ElementsAre("0-10 Editor"));
+        clock.advance(2);
+    }
+};
+
+// With no sample between, as the person may quit just after mending the file.
+TEST_F(SamplerWithUnwritableStore, quittingOnceTheFileCanBeWrittenWritesWhatWaits) {
+    letWrite(store.fileURL(), true);
+    EXPECT_TRUE(collector.finish());
+    EXPECT_THAT(rowsOnDisk(store, launch), ElementsAre("0-15 Editor", "15-22 Mail"));
+}
+
+TEST_F(SamplerWithUnwritableStore, quittingWhileTheFileCannotBeWrittenSaysSo) {
+    EXPECT_FALSE(collector.finish());
+    EXPECT_THAT(rowsOnDisk(store, launch), ElementsAre("0-10 Editor"));
+}
+
 TEST_F(Sampler, whatIsBroughtIntoARestoredBackupKeepsOnlyWhatItsRulesKeep) {
     start("plans");
     pass(10);
