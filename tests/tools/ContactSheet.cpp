@@ -48,8 +48,15 @@ constexpr QSizeF pageSize(1180, 990);
 
 void drawPage(QPainter& painter, Skin skin, const Records& records) {
     const double width = pageSize.width() - 72;
-    SceneView{.f = records.today, .t = skin, .floor = 108, .amp = 250, .labels = true, .axis = true, .inset = 36}.draw(
-        painter, {0, 0, pageSize.width(), 520});
+    SceneView{.f = records.today,
+              .t = skin,
+              .floor = 108,
+              .amp = 250,
+              .labels = true,
+              .axis = true,
+              .inset = 36,
+              .calendar = berlin()}
+        .draw(painter, {0, 0, pageSize.width(), 520});
 
     const QRectF daysFrame(36, 530, width, LongView::height(skin, 28, width));
     LongView{.days = records.today.history, .t = skin}.draw(painter, daysFrame);
@@ -89,7 +96,14 @@ constexpr QSizeF detailsSize(1200, 900);
 
 void drawDetails(QPainter& painter, Skin skin, const Records& records) {
     const auto scene = [&](const FigureSet& figure, double amp) {
-        return SceneView{.f = figure, .t = skin, .floor = 60, .amp = amp, .labels = true, .axis = true, .inset = 20};
+        return SceneView{.f = figure,
+                         .t = skin,
+                         .floor = 60,
+                         .amp = amp,
+                         .labels = true,
+                         .axis = true,
+                         .inset = 20,
+                         .calendar = berlin()};
     };
     scene(records.finished, 130).draw(painter, {0, 0, 520, 240});
     LongView{.days = records.finished.history, .t = skin}.draw(painter, {0, 250, 520, LongView::height(skin, 9, 520)});
@@ -105,8 +119,9 @@ void drawDetails(QPainter& painter, Skin skin, const Records& records) {
 
     painter.translate(280, 620);
     painter.scale(0.4, 0.4);
-    SceneView{.f = records.finished, .t = skin, .floor = 108, .amp = 250, .axis = true, .inset = 36}.draw(
-        painter, {0, 0, 2280, 520});
+    SceneView{
+        .f = records.finished, .t = skin, .floor = 108, .amp = 250, .axis = true, .inset = 36, .calendar = berlin()}
+        .draw(painter, {0, 0, 2280, 520});
 }
 
 } // namespace

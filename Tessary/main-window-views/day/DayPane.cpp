@@ -74,7 +74,8 @@ void DayPane::updateDrawings() {
                                                         .amp = sceneAmplitude,
                                                         .labels = true,
                                                         .axis = true,
-                                                        .inset = PageWidth::margin});
+                                                        .inset = PageWidth::margin,
+                                                        .calendar = model().calendar()});
         m_longView = std::make_shared<LongView>(
             LongView{.days = LongSection::daysOf(*figure), .t = ink().skin, .calendar = model().calendar()});
     }

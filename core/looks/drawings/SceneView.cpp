@@ -31,5 +31,5 @@ void SceneView::draw(QPainter& painter, const QRectF& frame) const {
     if (labels)
         drawLabels(surface, scene);
     if (axis)
-        pen.ruler(surface, look.rulerTop(pen), scene.sunHour);
+        pen.ruler(surface, look.rulerTop(pen), scene.sunHour, calendar);
 }

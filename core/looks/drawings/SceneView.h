@@ -2,6 +2,7 @@
 
 #include "core/analysis/figure/FigureSet.h"
 #include "core/looks/Skin.h"
+#include "core/records/base/Calendar.h"
 
 class QPainter;
 
@@ -26,6 +27,8 @@ struct SceneView {
     std::optional<double> sunAt = {};
     // The scale of suns, trees and other details; otherwise it follows the width.
     std::optional<double> unit = {};
+    // Whose clock the ruler reads: the one the day was read in. Without one it counts the hours since the day began.
+    std::optional<Calendar> calendar = {};
 
     void draw(QPainter& painter, const QRectF& frame) const;
 

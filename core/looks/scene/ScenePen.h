@@ -2,6 +2,7 @@
 
 #include "core/looks/Skin.h"
 #include "core/looks/scene/TimeBand.h"
+#include "core/records/base/Calendar.h"
 
 #include <QPolygonF>
 
@@ -53,5 +54,6 @@ struct ScenePen {
                 double opacity = 1) const;
 
     // Reads the day as a clock, from y = `top` down.
-    void ruler(DrawingSurface& surface, double top, std::optional<double> now) const;
+    void ruler(DrawingSurface& surface, double top, std::optional<double> now,
+               const std::optional<Calendar>& calendar) const;
 };

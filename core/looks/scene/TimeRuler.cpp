@@ -22,6 +22,23 @@ double barHeight(int bin) {
 
 } // namespace
 
+double TimeRuler::clock(double hour) const {
+    if (!calendar)
+        return hour;
+    const Seconds moment = day.start + hour * secondsPerHour;
+    return hour + (calendar->utcOffset(moment) - calendar->utcOffset(day.start) + calendar->timeOfDay(day.start)) /
+                      secondsPerHour;
+}
+
+double TimeRuler::at(int clockHour) const {
+    if (!calendar)
+        return clockHour;
+    const QDate date = calendar->date(day.start);
+    const Seconds moment = clockHour >= 24 ? calendar->instant(date.addDays(clockHour / 24), clockHour % 24)
+                                           : calendar->instant(date, clockHour);
+    return (moment - day.start) / secondsPerHour;
+}
+
 std::vector<TimeRuler::Bar> TimeRuler::bars() const {
     const Levels levels = drawable(day.levels);
     const int binsPerBar = wide() ? 1 : 3;
@@ -33,7 +50,7 @@ std::vector<TimeRuler::Bar> TimeRuler::bars() const {
         const double quietOpacity = now && hour > *now ? 0.16 : 0.32;
         bars.push_back({.hour = hour,
                         .width = active ? 1.6 : 1,
-                        .height = barHeight(bin),
+                        .height = barHeight(rounded(clock(hour) * DayCurve::binsPerHour)),
                         .opacity = active ? 0.95 : quietOpacity});
     }
     return bars;
@@ -43,7 +60,8 @@ std::vector<int> TimeRuler::labelledHours() const {
     const double clockRoom = wide() ? 1.1 : 2.2;
     std::vector<int> hours;
     for (int hour = 0; hour <= 24; hour += wide() ? 3 : 6) {
-        if (!now || std::abs(*now - hour) > clockRoom)
+        const double place = at(hour);
+        if (place >= 0 && place <= 24 && (!now || std::abs(*now - place) > clockRoom))
             hours.push_back(hour);
     }
     return hours;
@@ -64,8 +82,9 @@ std::optional<double> TimeRuler::sleepLabelHour() const {
     return wokeUp > fellAsleep ? std::optional((fellAsleep + wokeUp) / 2) : std::nullopt;
 }
 
-void ScenePen::ruler(DrawingSurface& surface, double top, std::optional<double> now) const {
-    const TimeRuler layout{.day = f.day, .band = band, .now = now};
+void ScenePen::ruler(DrawingSurface& surface, double top, std::optional<double> now,
+                     const std::optional<Calendar>& calendar) const {
+    const TimeRuler layout{.day = f.day, .band = band, .now = now, .calendar = calendar};
     const Ink ink(t);
     const double hoursY = top + 25;
 
@@ -84,11 +103,11 @@ void ScenePen::ruler(DrawingSurface& surface, double top, std::optional<double> 
     }
 
     for (const int hour : layout.labelledHours())
-        surface.text({{.text = L("%lld", hour), .size = 10.5, .color = ink.sub()}}, {band.x(hour), hoursY});
+        surface.text({{.text = L("%lld", hour), .size = 10.5, .color = ink.sub()}}, {band.x(layout.at(hour)), hoursY});
 
     if (now) {
         surface.fill(roundedPath({band.x(*now) - 1.25, top - 6, 2.5, 22}, 1.2), t.light().color());
-        surface.text({{.text = dayClock(*now), .weight = QFont::DemiBold, .color = ink.run()}},
+        surface.text({{.text = dayClock(layout.clock(*now)), .weight = QFont::DemiBold, .color = ink.run()}},
                      {std::min(band.right - 8, band.x(*now)), hoursY});
     }
 }

@@ -184,6 +184,30 @@ TEST(TimeRuler, MakesRoomForTheClockAndLabelsOnlyTheNightsSleep) {
     EXPECT_FALSE((TimeRuler{day, {0, 900}}.sleepLabelHour()));
 }
 
+// In Berlin the clocks went forward on 29 March 2026 at 02:00, and back on 25 October at 03:00.
+TEST(TimeRuler, NamesTheHoursByTheClockOnTheWallOnTheDaysTheClocksChange) {
+    const Calendar berlin(QTimeZone("Europe/Berlin"));
+    DayCurve spring;
+    spring.start = berlin.instant(QDate(2026, 3, 29));
+    const TimeRuler shorter{.day = spring, .band = {0, 900}, .now = 14.5, .calendar = berlin};
+    EXPECT_EQ(shorter.clock(1.5), 1.5);
+    EXPECT_EQ(shorter.clock(14.5), 15.5);
+    EXPECT_EQ(shorter.at(3), 2);
+    EXPECT_EQ(shorter.at(24), 23);
+    EXPECT_THAT(shorter.labelledHours(), ElementsAre(0, 3, 6, 9, 12, 18, 21, 24));
+    EXPECT_EQ(shorter.bars()[12].height, 13);
+    EXPECT_EQ(shorter.bars()[18].height, 10);
+
+    DayCurve autumn;
+    autumn.start = berlin.instant(QDate(2026, 10, 25));
+    const TimeRuler longer{.day = autumn, .band = {0, 900}, .calendar = berlin};
+    EXPECT_EQ(longer.clock(2.5), 2.5);
+    EXPECT_EQ(longer.clock(3.5), 2.5);
+    EXPECT_EQ(longer.at(6), 7);
+    // Midnight comes after the drawing's 24 hours.
+    EXPECT_THAT(longer.labelledHours(), ElementsAre(0, 3, 6, 9, 12, 15, 18, 21));
+}
+
 TEST(TimeRuler, StandsBelowTheSwellAtSea) {
     for (const auto& [skin, top] : {std::pair<Skin, int>{Skin::moon, 316}, {Skin::sea, 342}}) {
         SceneView view = sceneOf({}, skin);
