@@ -542,35 +542,14 @@ void letWrite(const QString& file, bool writable) {
     ASSERT_EQ(::chmod(native.constData(), writable ? 0600 : 0400), 0);
 }
 
-TEST_F(Sampler, aStoreReplacedByAFileThatCannotBeWrittenIsSaidSoAndGetsEverythingOnceItCan) {
-    QStringList alerts;
-    const QMetaObject::Connection listening =
-        QObject::connect(&NotificationCenter::shared(), &NotificationCenter::VelmoraStoreUnwritable,
-                         [&](const QString& description) { alerts << description; });
-    const auto stopListening = qScopeGuard([&] { QObject::disconnect(listening); });
-    start();
-    pass(10);
-    const QString copy = store.directory() + "/copy.sqlite";
-    backUp(store, copy);
-    letWrite(copy, false);
-    replace(store.fileURL(), copy);
-    pass(10);
-    desktop.show("a.Mail");
-    pass(10);
-    EXPECT_THAT(rowsOnDisk(store, launch), ElementsAre("0-10 Editor"));
-    ASSERT_THAT(alerts, ElementsAre(store.unwritable().value_or("")));
-    EXPECT_TRUE(alerts.front().startsWith(L("打不开数据库") + '\n')) << alerts.front().toStdString();
-
-    letWrite(store.fileURL(), true);
-    pass(5);
-    EXPECT_THAT(rowsOnDisk(store, launch), ElementsAre("0-25 Editor", "25-35 Mail"));
-    EXPECT_FALSE(store.unwritable());
-    EXPECT_THAT(alerts, SizeIs(1));
-}
-
 // The store is replaced by a file that cannot be written, and Mail's span waits in memory.
 struct SamplerWithUnwritableStore : Sampler {
+    QStringList alerts;
+    QMetaObject::Connection listening;
+
     void SetUp() override {
+        listening = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::VelmoraStoreUnwritable,
+                                     [this](const QString& description) { alerts << description; });
         start();
         pass(10);
         const QString copy = store.directory() + "/copy.sqlite";
@@ -582,7 +561,20 @@ struct SamplerWithUnwritableStore : Sampler {
         ASSERT_THAT(rowsOnDisk(store, launch), ElementsAre("0-10 Editor"));
         clock.advance(2);
     }
+
+    void TearDown() override { QObject::disconnect(listening); }
 };
+
+TEST_F(SamplerWithUnwritableStore, isSaidSoAndGetsEverythingOnceItCan) {
+    ASSERT_THAT(alerts, ElementsAre(store.unwritable().value_or("")));
+    EXPECT_TRUE(alerts.front().startsWith(L("打不开数据库") + '\n')) << alerts.front().toStdString();
+
+    letWrite(store.fileURL(), true);
+    pass(5);
+    EXPECT_THAT(rowsOnDisk(store, launch), ElementsAre("0-15 Editor", "15-27 Mail"));
+    EXPECT_FALSE(store.unwritable());
+    EXPECT_THAT(alerts, SizeIs(1));
+}
 
 // With no sample between, as the person may quit just after mending the file.
 TEST_F(SamplerWithUnwritableStore, quittingOnceTheFileCanBeWrittenWritesWhatWaits) {
