@@ -76,7 +76,8 @@ class Disk(Scenario):
         self.velmora.start().wait_for_span(title="again")
         self.assertEqual(self.titles(), ["before", "again"])
 
-    def test_a_read_only_file_put_in_the_stores_place_gives_the_alert_and_then_everything(self):
+    def put_read_only_file_in_the_stores_place(self):
+        """Renames a read-only copy over the store while the program runs, and answers the alert that follows."""
         database = self.velmora.database
         self.velmora.query("PRAGMA wal_checkpoint(TRUNCATE)")
         copy = database.with_name("copy.sqlite")
@@ -99,10 +100,20 @@ class Disk(Scenario):
         time.sleep(6)
         self.assertEqual(self.titles(), ["before"])
 
+    def test_a_read_only_file_put_in_the_stores_place_gives_the_alert_and_then_everything(self):
+        self.put_read_only_file_in_the_stores_place()
         writable = time.time()
-        database.chmod(0o600)
+        self.velmora.database.chmod(0o600)
         span = self.velmora.wait_for_span(title="meanwhile")
         self.assertLess(span["start"], writable, "what was recorded meanwhile waited")
         self.velmora.quit()
         # The alert was in front for a moment too, and is recorded as any window is.
         self.assertEqual([title for title in self.titles() if title != "Velmora"], ["before", "meanwhile"])
+
+    def test_a_quit_that_loses_what_the_store_would_not_take_says_so(self):
+        self.put_read_only_file_in_the_stores_place()
+        self.velmora.process.terminate()
+        self.assertEqual(self.velmora.process.wait(60), 1)
+        wait_for(lambda: b"Quitting with records that the store could not take" in self.velmora.log.read_bytes(),
+                 "the loss in the log")
+        self.assertEqual(self.titles(), ["before"])
