@@ -53,6 +53,12 @@ std::optional<QString> Browser::ofProgram(const QString& path) {
     return {};
 }
 
+std::optional<QString> Browser::ofCommand(const QString& program) {
+    if (const auto bundleID = BundleIdentifier::wellKnown(program); bundleID && chromeFamily().contains(*bundleID))
+        return bundleID;
+    return ofProgram(program);
+}
+
 std::optional<QString> Browser::ofWindow(const FrontWindow& window) {
     // A channel that the tables do not know is taken for the browser itself.
     const QString product = FrameName::productOf(window.title);
@@ -67,8 +73,30 @@ std::optional<QString> Browser::ofWindow(const FrontWindow& window) {
     return {};
 }
 
-std::optional<QString> Browser::ownerOf(const QString& title, Seconds wait) {
-    return m_tabs.ownerOf(title, chromeFamily(), std::clamp(wait, 0.0, longestWait));
+// The question goes to every supported browser on the bus, and so has a quiet period of its own.
+Browser::Page Browser::privateByTitle(const FrontWindow& window, Seconds wait) {
+    using Answer = BrowserTabs::Answer::Kind;
+    static const QString everyBrowser;
+    if (isQuiet(everyBrowser))
+        return {Page::Kind::quiet};
+    switch (m_tabs.privateWindowTitled(window, chromeFamily(), std::clamp(wait, 0.0, longestWait))) {
+    case Answer::privateWindow: return {Page::Kind::privateWindow};
+    case Answer::untitled: return {Page::Kind::untitled};
+    case Answer::timedOut: m_quietSince.insert(everyBrowser, m_clock.now()); return {Page::Kind::quiet};
+    case Answer::ordinary:
+    case Answer::unknown:
+    case Answer::refused: break;
+    }
+    return {Page::Kind::none};
+}
+
+bool Browser::isQuiet(const QString& key) const {
+    // A clock that was set back ends the quiet period rather than stretching it.
+    if (const auto since = m_quietSince.constFind(key); since != m_quietSince.cend()) {
+        if (const Seconds elapsed = m_clock.now() - *since; elapsed >= 0 && elapsed < quietPeriod)
+            return true;
+    }
+    return false;
 }
 
 Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window, Seconds wait) {
@@ -77,11 +105,8 @@ Browser::Page Browser::current(const QString& bundleID, const FrontWindow& windo
         return {Page::Kind::none};
     if (m_denied.contains(bundleID))
         return {Page::Kind::unknown};
-    // A clock that was set back ends the quiet period rather than stretching it.
-    if (const auto since = m_quietSince.constFind(bundleID); since != m_quietSince.cend()) {
-        if (const Seconds elapsed = m_clock.now() - *since; elapsed >= 0 && elapsed < quietPeriod)
-            return {Page::Kind::quiet};
-    }
+    if (isQuiet(bundleID))
+        return {Page::Kind::quiet};
 
     const auto [answer, address] = m_tabs.frontTab(bundleID, window, std::clamp(wait, 0.0, longestWait));
     switch (answer) {
@@ -106,5 +131,6 @@ void Browser::allow(const QStringList& bundleIDs, std::function<void(bool)> done
         m_denied.remove(bundleID);
         m_quietSince.remove(bundleID);
     }
+    m_quietSince.remove(QString());
     m_tabs.enable(std::move(done));
 }

@@ -39,6 +39,9 @@ public:
     // The supported browser that this program file is, whatever window class or app id its windows take.
     static std::optional<QString> ofProgram(const QString& path);
 
+    // The supported browser that a desktop entry's command runs, as `DesktopEntry::runs` names its program.
+    static std::optional<QString> ofCommand(const QString& program);
+
     // The supported browser that a window says it belongs to, by its title or its role, whatever its class or program:
     // a copy of the browser under another name, or one whose program cannot be seen from here.
     static std::optional<QString> ofWindow(const FrontWindow& window);
@@ -46,8 +49,10 @@ public:
     // The longest that a sample may wait for the browser, all its questions together.
     static constexpr Seconds longestWait = 2;
 
-    // The supported browser that has a window by this title on the accessibility bus. Blocks for `wait` at most.
-    std::optional<QString> ownerOf(const QString& title, Seconds wait);
+    // For a window whose program cannot be seen: `privateWindow` when a supported browser holds it as a private one,
+    // `untitled` when it may do so by the title that the window takes next, `quiet` when the browsers hung a moment
+    // ago, and `none` otherwise, whoever holds an ordinary window by that title. Blocks for `wait` at most.
+    Page privateByTitle(const FrontWindow& window, Seconds wait = longestWait);
 
     // Blocks for `wait` at most.
     Page current(const QString& bundleID, const FrontWindow& window, Seconds wait = longestWait);
@@ -66,4 +71,6 @@ private:
     QSet<QString> m_denied;
     // When each browser last timed out.
     QHash<QString, Seconds> m_quietSince;
+
+    bool isQuiet(const QString& key) const;
 };

@@ -8,6 +8,7 @@
 #include "core/records/classification/AppCatalog.h"
 #include "platform/Applications.h"
 #include "platform/SessionEvents.h"
+#include "platform/applications/PrivateWindows.h"
 #include "platform/process/Process.h"
 
 #include <QLoggingCategory>
@@ -120,11 +121,14 @@ void Collector::tick() {
     const Seconds idle = m_desktop.windows.idleSeconds();
     const Span::Kind kind = idle >= idleAfter ? Span::Kind::idle : Span::Kind::active;
     bool hidden = false;
-    Span span = observe(*window, kind, hidden);
-    if (kind == Span::Kind::active && !hidden)
-        beginLook(span, *window, now, idle);
-    else
+    Judged judged = Judged::asIs;
+    Span span = observe(*window, kind, hidden, judged);
+    if (kind == Span::Kind::active && !hidden) {
+        beginLook(span, *window, judged, now, idle);
+    } else {
+        m_lastShown = window;
         record(std::move(span), now, idle);
+    }
 }
 
 bool Collector::finish() {
@@ -196,30 +200,55 @@ void Collector::closeSpan() {
 }
 
 // A browser may give its windows any class or app id (Chromium's --class), and stays the browser: otherwise it would
-// not be asked whether a window is private, and a private window's title would be kept. Where its program is not
-// known, as for a renamed copy, another user's or a sandbox's process, the window's title or role tells; such a window
-// of an application that is installed under that class is taken at its word. Last, where the program cannot be seen,
-// a browser on the accessibility bus may own a window by that title; asking costs a sample a few questions to the bus.
-std::optional<AppIdentity> Collector::ownerOf(const FrontWindow& window, const std::optional<AppIdentity>& byWindow,
-                                              Span::Kind kind) const {
+// not be asked whether a window is private, and a private window's title would be kept. So the program that a window's
+// process runs names it first. A class that a desktop entry claims vouches for nothing, since a launcher may give a
+// browser's windows any installed application's class, unless the window's program is the one that the entry runs; an
+// entry that runs a browser makes its windows that browser's. Where the program is not known, as for a renamed copy,
+// another user's or a sandbox's process, the window's title or role tells. Last, where the program cannot be seen at
+// all, a browser on the accessibility bus may hold a private window by that title. Firefox, GNOME Web and Falkon cannot
+// be asked, but their windows' titles or their processes' switches tell their private windows.
+Collector::Owner Collector::ownerOf(const FrontWindow& window, const std::optional<AppIdentity>& byWindow,
+                                    Span::Kind kind) const {
     const QString program = window.pid ? Process::programOf(*window.pid) : QString();
+    const QString programName = program.section(u'/', -1);
+    const auto installed = byWindow ? m_desktop.applications.find(byWindow->bundleID) : std::nullopt;
     auto browser = Browser::ofProgram(program);
-    if (!browser && (!byWindow || !Browser::chromeFamily().contains(byWindow->bundleID)) &&
-        (!byWindow || !m_desktop.applications.find(byWindow->bundleID))) {
-        browser = Browser::ofWindow(window);
-        if (!browser && kind == Span::Kind::active && program.isEmpty())
-            browser = m_browser.ownerOf(window.title, Browser::longestWait);
+    if (!browser && !PrivateWindows::isBrowserProgram(program)) {
+        browser = installed ? Browser::ofCommand(installed->program) : std::nullopt;
+        const bool vouched = installed && !program.isEmpty() && programName == installed->program;
+        if (!browser && !vouched)
+            browser = Browser::ofWindow(window);
     }
-    if (!browser || (byWindow && byWindow->bundleID == *browser))
-        return byWindow;
-    const auto installed = m_desktop.applications.find(*browser);
-    return AppIdentity{*browser, installed ? installed->name : AppCatalog::name(*browser).value_or(*browser)};
+
+    Owner owner{byWindow};
+    if (browser && (!byWindow || byWindow->bundleID != *browser)) {
+        const auto application = m_desktop.applications.find(*browser);
+        owner.application =
+            AppIdentity{*browser, application ? application->name : AppCatalog::name(*browser).value_or(*browser)};
+    } else if (!browser && PrivateWindows::isBrowserProgram(program)) {
+        owner.application = m_desktop.applications.identify({programName}).value_or(byWindow.value_or(AppIdentity{}));
+    }
+
+    const QStringList arguments = program.isEmpty() ? QStringList() : Process::argumentsOf(*window.pid);
+    const auto isEpiphany = [&](const QString& name) { return name.contains("epiphany"_L1, Qt::CaseInsensitive); };
+    const bool epiphanyUnseen =
+        program.isEmpty() && (isEpiphany(window.appID) || std::ranges::any_of(window.hints, isEpiphany));
+    if (PrivateWindows::hasPrivateMark(window.title, window.hints) || PrivateWindows::isPrivateProcess(arguments) ||
+        (epiphanyUnseen && PrivateWindows::isAnyEpiphanyIncognito()))
+        owner.judged = Judged::privately;
+    else if (owner.application && Browser::chromeFamily().contains(owner.application->bundleID))
+        owner.judged = Judged::byBrowser;
+    else if (program.isEmpty() && kind == Span::Kind::active)
+        owner.judged = Judged::byTitle;
+    return owner;
 }
 
-Span Collector::observe(const FrontWindow& window, Span::Kind kind, bool& hidden) {
+Span Collector::observe(const FrontWindow& window, Span::Kind kind, bool& hidden, Judged& judged) {
     Span span{.kind = kind};
     const auto byWindow = m_desktop.applications.identify(window.owner());
-    if (const auto application = ownerOf(window, byWindow, kind)) {
+    const Owner owner = ownerOf(window, byWindow, kind);
+    judged = owner.judged;
+    if (const auto& application = owner.application) {
         // Hiding the application that the window's class names still hides the window.
         hidden = m_rules.hidesApp(application->bundleID) || (byWindow && m_rules.hidesApp(byWindow->bundleID));
         if (hidden)
@@ -230,16 +259,31 @@ Span Collector::observe(const FrontWindow& window, Span::Kind kind, bool& hidden
     return span;
 }
 
+Browser::Page Collector::ask(const QString& bundleID, const FrontWindow& window, Judged judged, Seconds wait) {
+    switch (judged) {
+    case Judged::privately: return {Browser::Page::Kind::privateWindow};
+    case Judged::byBrowser: return m_browser.current(bundleID, window, wait);
+    case Judged::byTitle: return m_browser.privateByTitle(window, wait);
+    case Judged::asIs: break;
+    }
+    return {Browser::Page::Kind::none};
+}
+
 // A page that changes its title, as a clock does, gives its window and its name on the bus the new title at not quite
 // the same moment, and a look in between cannot tell the window apart. Samples come at whole seconds, and so may fall
 // in between each time. The window is then looked at again for a short while, from the event loop so that the windows
 // paint and the compositor's news of the title comes meanwhile, and the browser asked again whenever the title changes
 // and every little while; the span keeps the title last shown.
-void Collector::beginLook(const Span& span, const FrontWindow& window, Seconds now, Seconds idle) {
+void Collector::beginLook(const Span& span, const FrontWindow& window, Judged judged, Seconds now, Seconds idle) {
     using Kind = Browser::Page::Kind;
-    Look look{.span = span, .shown = window, .now = now, .idle = idle, .deadline = now + Browser::longestWait};
+    Look look{.span = span,
+              .shown = window,
+              .judged = judged,
+              .now = now,
+              .idle = idle,
+              .deadline = now + Browser::longestWait};
     // Finding out who owns the window may have taken some of the wait.
-    look.page = m_browser.current(span.bundleID.value_or(QString()), window, look.deadline - m_clock.now());
+    look.page = ask(span.bundleID.value_or(QString()), window, judged, look.deadline - m_clock.now());
     look.leftAlone = look.page.kind == Kind::untitled && m_fruitless && isSameWindow(window, m_fruitless->window) &&
                      m_fruitless->looks >= fruitlessLooks && now - m_fruitless->since >= 0 &&
                      now - m_fruitless->since < fruitlessWindowLeftFor;
@@ -281,7 +325,7 @@ void Collector::lookAgain() {
         return;
     }
     look.askAgainAt = at + askAgainEvery;
-    look.page = m_browser.current(look.span.bundleID.value_or(QString()), look.shown, look.deadline - at);
+    look.page = ask(look.span.bundleID.value_or(QString()), look.shown, look.judged, look.deadline - at);
     if (look.page.kind != Browser::Page::Kind::untitled)
         endLook();
 }
@@ -301,7 +345,11 @@ void Collector::endLook() {
     } else if (!look->leftAlone) {
         m_fruitless.reset();
     }
+    // No private window was found by any title that the window showed: it is what it says it is.
+    if (look->judged == Judged::byTitle && look->page.kind != Browser::Page::Kind::privateWindow)
+        look->page = {Browser::Page::Kind::none};
     addPage(look->span, look->shown, look->page);
+    m_lastShown = look->shown;
     record(std::move(look->span), look->now, look->idle);
 }
 
@@ -317,8 +365,10 @@ void Collector::addPage(Span& span, const FrontWindow& shown, const Browser::Pag
         break;
     case Browser::Page::Kind::privateWindow: span.domain = Sensitive::incognito; break;
     case Browser::Page::Kind::quiet:
-        // Most likely it still shows what it showed before it hung.
-        if (const Span* open = m_writer.open(); open && open->kind == span.kind && open->bundleID == span.bundleID)
+        // Most likely the window that was in front before the browser hung still shows what it showed then. Any other
+        // of its windows may be a private one.
+        if (const Span* open = m_writer.open(); open && open->kind == span.kind && open->bundleID == span.bundleID &&
+                                                m_lastShown && shown.id != 0 && isSameWindow(shown, *m_lastShown))
             span = *open;
         break;
     case Browser::Page::Kind::untitled:

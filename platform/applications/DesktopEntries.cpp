@@ -184,5 +184,6 @@ void DesktopEntries::add(const QString& id, const QString& path, const DesktopEn
     claim(m_byAppID, entry.windowClass.toLower());
     claim(m_byProgram, entry.program().toLower());
     claim(m_byProgram, serviceProgram.toLower());
-    m_installed.push_back({{bundleID, entry.name.isEmpty() ? id : entry.name, entry.icon, entry.genre()}, path});
+    m_installed.push_back(
+        {{bundleID, entry.name.isEmpty() ? id : entry.name, entry.icon, entry.genre(), entry.runs()}, path});
 }

@@ -143,6 +143,21 @@ QString DesktopEntry::program() const {
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
+QString DesktopEntry::runs() const {
+    const QStringList words = command();
+    const auto fileName = [](const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); };
+    qsizetype at = 0;
+    if (fileName(words.value(at)) == "env"_L1) {
+        for (++at; at < words.size() && (words[at].startsWith(u'-') || words[at].contains(u'=')); ++at) {
+        }
+    }
+    if (fileName(words.value(at)) == "flatpak"_L1 && words.value(at + 1) == "run"_L1) {
+        for (at += 2; at < words.size() && words[at].startsWith(u'-'); ++at) {
+        }
+    }
+    return fileName(words.value(at));
+}
+
 QString DesktopEntry::genre() const {
     const QStringList declared = categories.split(u';');
     for (const auto& [category, word] : genresByCategory) {

@@ -32,6 +32,10 @@ struct DesktopEntry {
     // The file name of the program that `command` starts, without its folder.
     QString program() const;
 
+    // The program that runs in the end, without its folder: past `env` and its settings, and for `flatpak run` the
+    // application's id. Empty when it has no command.
+    QString runs() const;
+
     // The categories as a word that `SiteTags::fromGenre` knows, or the empty text.
     QString genre() const;
 };

@@ -63,7 +63,9 @@ struct FakeDesktop {
         // Of each question, the last few: the benchmarks ask all week long.
         std::vector<Seconds> waits;
         static constexpr std::size_t waitsKept = 64;
-        QHash<QString, QString> owners; // The bundle identifier of the browser that has a window by each title.
+        // What the browsers on the bus say of a window by its title, for a window whose program cannot be seen.
+        std::function<Answer::Kind(const FrontWindow&)> titled;
+        int titledQuestions = 0;
         QSet<QString> reachable;
         bool hasBus = true;
         bool enabled = false;
@@ -77,9 +79,12 @@ struct FakeDesktop {
             waits.push_back(wait);
             return answering ? answering(window) : answer;
         }
-        std::optional<QString> ownerOf(const QString& title, const QSet<QString>& bundleIDs, Seconds) override {
-            const QString owner = owners.value(title);
-            return bundleIDs.contains(owner) ? std::optional(owner) : std::nullopt;
+        Answer::Kind privateWindowTitled(const FrontWindow& window, const QSet<QString>&, Seconds wait) override {
+            ++titledQuestions;
+            if (waits.size() == waitsKept)
+                waits.erase(waits.begin());
+            waits.push_back(wait);
+            return titled ? titled(window) : Answer::Kind::ordinary;
         }
         bool isReachable(const QString& bundleID) override { return reachable.contains(bundleID); }
         void enable(std::function<void(bool)> done) override { done(enabled = hasBus); }

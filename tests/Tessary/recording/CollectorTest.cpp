@@ -3,6 +3,7 @@
 #include "Tessary/recording/Pause.h"
 #include "core/records/base/NotificationCenter.h"
 #include "core/records/text/L.h"
+#include "platform/applications/PrivateWindows.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TemporaryStore.h"
@@ -389,33 +390,176 @@ TEST_F(Sampler, aBrowserUnderAWindowClassOfItsOwnIsStillTheBrowser) {
 }
 
 // A renamed copy of the browser, another user's browser whose program cannot be seen, or one in a sandbox that gives
-// its windows process ids of its own: the window's title or role says what it is.
+// its windows process ids of its own: the window's title or role says what it is, whatever class it has.
 TEST_F(Sampler, aBrowserWhoseProgramIsNotKnownIsToldByItsWindow) {
-    desktop.applications.entries.insert("a.Editor", {.bundleID = "a.Editor", .name = "Editor"});
+    desktop.applications.entries.insert("a.Editor", {.bundleID = "a.Editor", .name = "Editor", .program = "editor"});
+    desktop.applications.entries.insert("linux.Work",
+                                        {.bundleID = "linux.Work", .name = "Work", .program = "chromium"});
     const struct {
         FrontWindow window;
         Answer answer;
         QString stored;
     } cases[] = {
-        {{"Work", "Secret - Chromium", 1}, Answer::privateWindow, "Chromium|~|~|·incognito"},
-        {{"Work", "Secret - Chromium"}, Answer::unknown, "Chromium|~|~|~"},
-        {{"Work", "Secret - Google Chrome", 999999999}, Answer::unknown, "Chrome|~|~|~"},
-        {{"Work", "Secret", {}, 0, {}, "browser"}, Answer::untitled, "Chromium|~|~|~"},
-        {{"Work", "Page - Chromium"}, Answer::ordinary, "Chromium|Page - Chromium|https://example.com/|example.com"},
-        // An installed application is taken at its word.
-        {{"a.Editor", "notes - Chromium", {}, 0, {}, "browser"}, Answer::privateWindow, "Editor|notes - Chromium|~|~"},
-        {{"Work", "notes"}, Answer::privateWindow, "Work|notes|~|~"},
-        // A web application's window names no product, but the browser on the bus has a window by its title.
-        {{"Work", "Inbox"}, Answer::privateWindow, "Chromium|~|~|·incognito"},
-        {{"Work", "Inbox"}, Answer::ordinary, "Chromium|Inbox|https://example.com/|example.com"},
+        {{"Other", "Secret - Chromium", 1}, Answer::privateWindow, "Chromium|~|~|·incognito"},
+        {{"Other", "Secret - Chromium"}, Answer::unknown, "Chromium|~|~|~"},
+        {{"Other", "Secret - Google Chrome", 999999999}, Answer::unknown, "Chrome|~|~|~"},
+        {{"Other", "Secret", {}, 0, {}, "browser"}, Answer::untitled, "Chromium|~|~|~"},
+        {{"Other", "Page - Chromium"}, Answer::ordinary, "Chromium|Page - Chromium|https://example.com/|example.com"},
+        // An installed application's class vouches for nothing where the program cannot be seen: a launcher may give
+        // a browser's windows any class.
+        {{"a.Editor", "notes - Chromium", {}, 0, {}, "browser"}, Answer::privateWindow, "Chromium|~|~|·incognito"},
+        // The entry that claims the class runs the browser, whose windows need not name it.
+        {{"linux.Work", "DevTools - example.com/secret"}, Answer::privateWindow, "Chromium|~|~|·incognito"},
+        {{"linux.Work", "Inbox"}, Answer::ordinary, "Chromium|Inbox|https://example.com/|example.com"},
+        {{"a.Editor", "notes"}, Answer::privateWindow, "Editor|notes|~|~"},
     };
-    desktop.tabs.owners.insert("Inbox", FakeDesktop::browser);
-    desktop.tabs.owners.insert("notes", "org.example.Other");
     for (const auto& [window, answer, stored] : cases) {
         desktop.windows.front = window;
         desktop.tabs.answer = {answer, "https://example.com/"};
+        const int asked = desktop.tabs.questions;
         pass(5);
         EXPECT_EQ(lastTexts(), stored) << window.title.toStdString();
+        EXPECT_EQ(desktop.tabs.questions > asked, stored.startsWith("Chromium") || stored.startsWith("Chrome"))
+            << window.title.toStdString();
+    }
+}
+
+// A window whose program cannot be seen, and whose title names no browser, may still be a browser's private window
+// under a class of its own. Only a private window by its title on the bus says so: an ordinary one proves nothing.
+TEST_F(Sampler, aWindowThatABrowserHoldsAsPrivateByItsTitleKeepsNoTitle) {
+    desktop.tabs.titled = [](const FrontWindow& window) {
+        return window.title == "Inbox" ? Answer::privateWindow : Answer::ordinary;
+    };
+    desktop.windows.front = FrontWindow{"org.example.Notes", "Inbox", {}, 7};
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Notes|~|~|·incognito");
+    desktop.windows.front = FrontWindow{"org.example.Notes", "daily-news", {}, 8};
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Notes|daily-news|~|~") << "a tab by the same title gives neither a name nor an address";
+    EXPECT_EQ(desktop.tabs.questions, 0);
+
+    // A title that changes all the time is looked at again until a private window's name fits one that it showed.
+    int looks = 0;
+    looked = [&] { desktop.windows.front->title = u"tick %1"_s.arg(++looks); };
+    desktop.tabs.titled = [&](const FrontWindow&) { return looks < 20 ? Answer::untitled : Answer::privateWindow; };
+    desktop.windows.front = FrontWindow{"org.example.Notes", "tick 0", {}, 9};
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Notes|~|~|·incognito");
+    // None fits in the end: the window is what it says it is.
+    desktop.tabs.titled = [](const FrontWindow&) { return Answer::untitled; };
+    desktop.windows.front = FrontWindow{"org.example.Notes", "tick 0", {}, 10};
+    pass(5);
+    EXPECT_TRUE(lastTexts().startsWith("Notes|tick ")) << lastTexts().toStdString();
+
+    // The browsers hang: the question costs one wait, then the window keeps its title for the quiet period.
+    looked = {};
+    int asked = 0;
+    desktop.tabs.titled = [&](const FrontWindow&) {
+        ++asked;
+        return Answer::timedOut;
+    };
+    desktop.windows.front = FrontWindow{"org.example.Notes", "notes", {}, 11};
+    pass(25);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(lastTexts(), "Notes|notes|~|~");
+    pass(10);
+    EXPECT_EQ(asked, 2);
+}
+
+// Firefox, GNOME Web and Falkon cannot be asked, but their private windows' titles or their processes say so.
+TEST_F(Sampler, otherBrowsersPrivateWindowsKeepNoTitle) {
+    const struct {
+        FrontWindow window;
+        QString stored;
+    } cases[] = {
+        {{"firefox-esr", "Scores — Mozilla Firefox"}, "firefox-esr|Scores — Mozilla Firefox|~|~"},
+        {{"firefox-esr", "Scores — Mozilla Firefox Private Browsing"}, "firefox-esr|~|~|·incognito"},
+        {{"Fx", "Mozilla Firefox Private Browsing"}, "Fx|~|~|·incognito"},
+        {{"Fx", "Ergebnisse — Mozilla Firefox Privater Modus"}, "Fx|~|~|·incognito"},
+        {{"Fx", "Scores — Alex — Navigation privée de Mozilla Firefox"}, "Fx|~|~|·incognito"},
+        {{"Falkon", "Scores - Falkon (Private Browsing)"}, "Falkon|~|~|·incognito"},
+        {{"Falkon", "Scores", {}, 0, {"Falkon Browser (Private Window)"}}, "Falkon|~|~|·incognito"},
+    };
+    for (const auto& [window, stored] : cases) {
+        desktop.windows.front = window;
+        pass(5);
+        EXPECT_EQ(lastTexts(), stored) << window.title.toStdString();
+    }
+    EXPECT_EQ(desktop.tabs.questions, 0);
+}
+
+// The window's process runs a browser other than Chromium: it is named from its program, whatever its class or role,
+// and its switches may say that all its windows are private.
+TEST_F(Sampler, aBrowserIsNamedFromItsProgramFirst) {
+    QTemporaryDir folder;
+    // A shell under the browser's name, which waits whatever switches it is given.
+    const auto started = [&](const QString& name, const QStringList& arguments) {
+        const QString program = folder.filePath(name);
+        EXPECT_TRUE(QFile::exists(program) || QFile::copy("/bin/sh", program));
+        auto* process = new QProcess;
+        process->start(program, QStringList{"-c", "sleep 60; :"} + arguments);
+        EXPECT_TRUE(process->waitForStarted());
+        return std::unique_ptr<QProcess, void (*)(QProcess*)>(process, [](QProcess* running) {
+            running->kill();
+            running->waitForFinished();
+            delete running;
+        });
+    };
+    const auto firefox = started("firefox-esr", {});
+    desktop.windows.front = FrontWindow{"Fx", "Scores — Mozilla Firefox", firefox->processId(), 1, {}, "browser"};
+    pass(5);
+    EXPECT_EQ(lastTexts(), "firefox-esr|Scores — Mozilla Firefox|~|~");
+
+    const auto ordinary = started("epiphany", {"--new-window"});
+    desktop.windows.front = FrontWindow{"org.gnome.Epiphany", "Scores", ordinary->processId(), 2};
+    pass(5);
+    EXPECT_EQ(lastTexts(), "epiphany|Scores|~|~");
+    for (const QString& incognito : {u"--incognito-mode"_s, u"-i"_s, u"-ia"_s}) {
+        const auto epiphany = started("epiphany", {incognito});
+        desktop.windows.front = FrontWindow{"org.gnome.Epiphany", "Scores", epiphany->processId(), 3};
+        pass(5);
+        EXPECT_EQ(lastTexts(), "epiphany|~|~|·incognito") << incognito.toStdString();
+    }
+    // Where its windows give no process, any GNOME Web in its incognito mode may own them.
+    {
+        const auto epiphany = started("epiphany", {"--incognito-mode"});
+        desktop.windows.front = FrontWindow{"org.gnome.Epiphany", "Scores", {}, 4};
+        pass(5);
+        EXPECT_EQ(lastTexts(), "Epiphany|~|~|·incognito");
+    }
+    // Now that it has ended, they are ordinary again.
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Epiphany|Scores|~|~");
+    const auto falkon = started("falkon", {"--private-browsing"});
+    desktop.windows.front = FrontWindow{"Falkon", "Scores", falkon->processId(), 5};
+    pass(5);
+    EXPECT_EQ(lastTexts(), "falkon|~|~|·incognito");
+    EXPECT_EQ(desktop.tabs.questions, 0);
+}
+
+TEST(FirefoxPrivateTitles, fitEveryLanguageAndNothingElse) {
+    const std::pair<QString, bool> cases[] = {
+        {"Scores — Mozilla Firefox Private Browsing", true},
+        {"Mozilla Firefox Private Browsing", true},
+        {"Scores — Mozilla Firefox Privater Modus", true},
+        {"Scores — Mozilla Firefox プライベートブラウジング", true},
+        {"Scores — Mozilla Firefox 隐私浏览", true},
+        {"Scores — Mozilla Firefox — tryb prywatny", true},
+        {"Scores — Mozilla Firefox", false},
+        {"Notes on Mozilla Firefox Private Browsing", false},
+        {"Private Browsing", false},
+        {"", false},
+    };
+    for (const auto& [title, isPrivate] : cases) {
+        EXPECT_EQ(PrivateWindows::hasFirefoxPrivateTitle(title), isPrivate) << title.toStdString();
+    }
+    // Velmora's own languages, as Firefox names them.
+    QSet<QString> languages;
+    for (const auto& [language, title] : PrivateWindows::firefoxTitles())
+        languages << language;
+    for (const char* language :
+         {"en-US", "de", "es-ES", "fr", "it", "ja", "ko", "nl", "pt-BR", "sv-SE", "zh-CN", "zh-TW"}) {
+        EXPECT_TRUE(languages.contains(QLatin1String(language))) << language;
     }
 }
 
@@ -428,18 +572,23 @@ TEST_F(Sampler, doesNotAskOtherBrowsers) {
 
 TEST_F(Sampler, aBrowserThatHangsKeepsItsSpanAndIsLeftAloneForAWhile) {
     desktop.browse("https://example.com/", "Page");
+    desktop.windows.front->id = 1;
     collector.start();
-    desktop.show(FakeDesktop::browser, "Another");
+    desktop.windows.front->title = "Another";
     desktop.tabs.answer = {Answer::timedOut};
     pass(15);
+    // Another of its windows, which may be a private one, is not taken for the window that was in front.
+    desktop.windows.front = FrontWindow{FakeDesktop::browser, "Secret", {}, 2};
+    pass(5);
     desktop.show("a.Mail");
     pass(5);
     desktop.browse("https://example.org/", "Next");
     pass(15);
-    EXPECT_THAT(rows(), ElementsAre("0-20 active Chromium|Page|https://example.com/|example.com",
-                                    "20-25 active Mail|~|~|~", "25-35 active Chromium|~|~|~",
-                                    "35-35 active Chromium|Next|https://example.org/|example.org"));
-    EXPECT_EQ(desktop.tabs.questions, 3);
+    EXPECT_THAT(rows(),
+                ElementsAre("0-20 active Chromium|Page|https://example.com/|example.com", "20-25 active Chromium|~|~|~",
+                            "25-30 active Mail|~|~|~", "30-35 active Chromium|~|~|~",
+                            "35-40 active Chromium|Next|https://example.org/|example.org"));
+    EXPECT_EQ(desktop.tabs.questions, 4);
 }
 
 TEST_F(Sampler, writesInputUnderTheMinuteInWhichItWasGathered) {
