@@ -13,6 +13,7 @@ Everything but `X11Screen` works under any display server that puts its address 
 
 from .applications import ApplicationScenario
 from .browser import Chromium, renamed_copy
+from .browsers import Firefox, GnomeWeb
 from .disk import SmallDisk, enter_own_mounts
 from .scenario import Scenario
 from .services import AnalyticsService, Dunst, Logind, SettingsPortal, StatusNotifierHost, start_accessibility_bus

@@ -1,0 +1,162 @@
+"""Private windows of every browser that a Linux desktop runs, however the browser is started or named. Each scenario
+searches all that the run wrote for its private page's name."""
+
+import json
+import os
+import secrets
+import time
+
+from harness import (SAMPLE_PERIOD, Chromium, Firefox, GnomeWeb, Scenario, Sway, start_accessibility_bus,
+                     wait_for)
+
+FIREFOX = "org.mozilla.firefox"
+CHROMIUM = "org.chromium.Chromium"
+ALL_LOGS = "velmora.*=true"
+
+
+def secret(name):
+    """A private page's name that no other file can hold by chance."""
+    return f"{name}-{secrets.token_hex(4)}"
+
+
+class FirefoxPrivateWindows(Scenario):
+    def check_private_windows(self, browser, ordinary_title):
+        self.velmora.start(logging=ALL_LOGS)
+        address = browser.open("daily-news")
+        self.screen.activate("daily-news")
+        page = self.velmora.wait_for_span(bundle_id=FIREFOX, title=ordinary_title)
+        self.assertIsNone(page["url"])
+
+        hidden = secret("surprise")
+        opened = time.time()
+        # Opened by the running browser, as "New Private Window" opens it.
+        browser.open(hidden, "--private-window")
+        self.screen.activate(hidden)
+        self.velmora.wait_for_span(after=opened, bundle_id=FIREFOX, domain="·incognito", title=None, url=None)
+        returned = time.time()
+        self.screen.activate("daily-news")
+        self.velmora.wait_for_span(after=returned, bundle_id=FIREFOX, title=ordinary_title)
+        self.velmora.quit()
+        self.assertTrue(self.velmora.has_on_disk("daily-news"))
+        self.assertFalse(self.velmora.leaves_trace(hidden))
+        self.assertFalse(address in str(self.velmora.spans()))
+
+    def test_a_private_window_keeps_no_title(self):
+        self.check_private_windows(Firefox(self.session), "daily-news — Mozilla Firefox")
+
+    def test_a_private_window_keeps_no_title_in_another_language_under_a_class_of_its_own(self):
+        # The program is in plain sight: it names the windows, whatever their class and role say.
+        self.check_private_windows(Firefox(self.session, "--class", "Fx", "--name", "Fx", language="de"),
+                                   "daily-news — Mozilla Firefox")
+
+
+class FirefoxPrivateWindowsUnderSway(Scenario):
+    desktop = Sway
+
+    def test_a_private_window_keeps_no_title_where_no_window_tells_its_process(self):
+        self.screen.set_up()
+        self.velmora.start(logging=ALL_LOGS)
+        browser = Firefox(self.session, "--name", "Fx", language="ja")
+        browser.open("daily-news")
+        self.velmora.wait_for_span(title="daily-news — Mozilla Firefox")
+        hidden = secret("surprise")
+        opened = time.time()
+        browser.open(hidden, "--private-window")
+        self.velmora.wait_for_span(after=opened, domain="·incognito", title=None, url=None)
+        self.velmora.quit()
+        self.assertFalse(self.velmora.leaves_trace(hidden))
+
+
+class GnomeWebIncognito(Scenario):
+    def test_an_incognito_window_keeps_no_title(self):
+        self.velmora.start(logging=ALL_LOGS)
+        browser = GnomeWeb(self.session)
+        browser.open("daily-news")
+        self.screen.activate("daily-news")
+        self.velmora.wait_for_span(title="daily-news")
+        hidden = secret("surprise")
+        opened = time.time()
+        browser.open(hidden, "--incognito-mode")
+        # Its title is the page's alone, and its class that of every other window of the browser.
+        wait_for(lambda: hidden in self.screen.windows().values(), "the incognito window")
+        self.screen.activate(hidden)
+        self.velmora.wait_for_span(after=opened, domain="·incognito", title=None, url=None)
+        returned = time.time()
+        self.screen.activate("daily-news")
+        self.velmora.wait_for_span(after=returned, title="daily-news")
+        self.velmora.quit()
+        self.assertFalse(self.velmora.leaves_trace(hidden))
+
+
+class ChromiumUnderALaunchersClass(Scenario):
+    """A launcher gives a second profile an icon of its own through a class that its entry claims."""
+
+    def add_launcher(self, window_class):
+        folder = self.session.home / ".local/share/applications"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / f"{window_class.lower()}.desktop").write_text(
+            "[Desktop Entry]\nType=Application\nName=Work Browser\n"
+            f"Exec=chromium --class={window_class} %U\nStartupWMClass={window_class}\n")
+
+    def test_its_private_windows_keep_no_title_where_its_program_cannot_be_seen(self):
+        self.add_launcher("Work")
+        start_accessibility_bus(self.session)
+        self.velmora.start(logging=ALL_LOGS)
+        as_user = () if os.geteuid() == 0 else ("--user", "--map-current-user")
+        # Its developer tools in a window of their own.
+        preferences = self.session.home / "chromium/Default/Preferences"
+        preferences.parent.mkdir(parents=True)
+        preferences.write_text(json.dumps({"devtools": {"preferences": {"currentDockState": '"undocked"'}}}))
+        browser = Chromium(self.session, "--class=Work", "--auto-open-devtools-for-tabs",
+                           prefix=("unshare", *as_user, "--pid", "--fork", "--mount-proc"))
+        hidden = secret("boxed")
+        browser.open(hidden, "--incognito")
+        # The page and the window of its developer tools, whose title holds the page's address.
+        for title in hidden, "DevTools":
+            shown = time.time()
+            self.screen.activate(title)
+            wait_for(lambda: any(span["end"] > shown + 2 * SAMPLE_PERIOD for span in self.velmora.spans()),
+                     "two samples")
+            since = [span for span in self.velmora.spans() if span["end"] > shown + 1]
+            self.assertEqual([], [span for span in since if span["title"] or span["url"]], since)
+        self.velmora.quit()
+        self.assertFalse(self.velmora.leaves_trace(hidden))
+
+
+class ChromiumUnderALaunchersClassUnderSway(Scenario):
+    """Where no window tells its process, only the entry that claims the class says that its windows are a browser's."""
+
+    desktop = Sway
+
+    def test_its_private_windows_keep_no_title(self):
+        self.screen.set_up()
+        ChromiumUnderALaunchersClass.add_launcher(self, "Work")
+        start_accessibility_bus(self.session)
+        self.velmora.start(logging=ALL_LOGS)
+        browser = Chromium(self.session, *self.screen.chromium_switches, "--class=Work")
+        address = browser.open("daily-news")
+        self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
+        hidden = secret("surprise")
+        opened = time.time()
+        browser.open(hidden, "--incognito")
+        self.velmora.wait_for_span(after=opened, bundle_id=CHROMIUM, domain="·incognito", title=None, url=None)
+        self.velmora.quit()
+        self.assertFalse(self.velmora.leaves_trace(hidden))
+
+
+class TabsTitleNamesNoOtherWindow(Scenario):
+    def test_a_window_that_shares_a_tabs_title_is_its_own(self):
+        start_accessibility_bus(self.session)
+        self.velmora.start(logging=ALL_LOGS)
+        address = Chromium(self.session).open("notes")
+        self.screen.activate("notes")
+        self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
+        # xmessage tells no process of its window.
+        self.session.spawn("xmessage", "-title", "notes", "-name", "notes", "a message")
+        shown = time.time()
+        wait_for(lambda: sum(title == "notes" for title in self.screen.windows().values()) == 1, "the message")
+        window = next(id for id, title in self.screen.windows().items() if title == "notes")
+        self.screen.xdotool("windowactivate", window)
+        self.velmora.wait_for_span(after=shown, title="notes", url=None)
+        self.velmora.quit()
+        self.assertEqual([], [span for span in self.velmora.spans() if span["start"] > shown and span["url"]])
