@@ -59,6 +59,9 @@ public:
     // The names of every ordinary window's application, in any order and with repeats.
     virtual std::vector<WindowOwner> openApplications() = 0;
 
+    // The title of every ordinary window, the front one's among them, in any order. Absent where they cannot be read.
+    virtual std::optional<QStringList> openTitles() { return std::nullopt; }
+
     // The time since the last input event of any type.
     virtual Seconds idleSeconds() = 0;
 

@@ -99,7 +99,8 @@ bool Browser::isQuiet(const QString& key) const {
     return false;
 }
 
-Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window, Seconds wait) {
+Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window,
+                               const std::optional<QStringList>& others, Seconds wait) {
     using Answer = BrowserTabs::Answer::Kind;
     if (!chromeFamily().contains(bundleID))
         return {Page::Kind::none};
@@ -108,7 +109,7 @@ Browser::Page Browser::current(const QString& bundleID, const FrontWindow& windo
     if (isQuiet(bundleID))
         return {Page::Kind::quiet};
 
-    const auto [answer, address] = m_tabs.frontTab(bundleID, window, std::clamp(wait, 0.0, longestWait));
+    const auto [answer, address] = m_tabs.frontTab(bundleID, window, others, std::clamp(wait, 0.0, longestWait));
     switch (answer) {
     case Answer::ordinary: return address.isEmpty() ? Page{Page::Kind::none} : Page{Page::Kind::url, address};
     case Answer::privateWindow: return {Page::Kind::privateWindow};

@@ -54,8 +54,9 @@ public:
     // ago, and `none` otherwise, whoever holds an ordinary window by that title. Blocks for `wait` at most.
     Page privateByTitle(const FrontWindow& window, Seconds wait = longestWait);
 
-    // Blocks for `wait` at most.
-    Page current(const QString& bundleID, const FrontWindow& window, Seconds wait = longestWait);
+    // `others` as `BrowserTabs::frontTab` has them. Blocks for `wait` at most.
+    Page current(const QString& bundleID, const FrontWindow& window, const std::optional<QStringList>& others = {},
+                 Seconds wait = longestWait);
 
     // True when the browser can be asked and false when it has refused. Absent when it is not running or has to be
     // reopened after allow(). Never prompts.

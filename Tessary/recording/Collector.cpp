@@ -259,10 +259,18 @@ Span Collector::observe(const FrontWindow& window, Span::Kind kind, bool& hidden
     return span;
 }
 
+// The titles of the windows other than this one, which may bear a name on the bus that fits this one's title too.
+std::optional<QStringList> Collector::otherTitles(const FrontWindow& window) const {
+    auto titles = m_desktop.windows.openTitles();
+    if (titles)
+        titles->removeOne(window.title);
+    return titles;
+}
+
 Browser::Page Collector::ask(const QString& bundleID, const FrontWindow& window, Judged judged, Seconds wait) {
     switch (judged) {
     case Judged::privately: return {Browser::Page::Kind::privateWindow};
-    case Judged::byBrowser: return m_browser.current(bundleID, window, wait);
+    case Judged::byBrowser: return m_browser.current(bundleID, window, otherTitles(window), wait);
     case Judged::byTitle: return m_browser.privateByTitle(window, wait);
     case Judged::asIs: break;
     }

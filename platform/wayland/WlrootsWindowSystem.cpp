@@ -53,6 +53,15 @@ public:
         return applications;
     }
 
+    QStringList titles() const {
+        QStringList titles;
+        for (const auto& [handle, window] : m_windows) {
+            if (!window.shown.appID.isEmpty())
+                titles << window.shown.title;
+        }
+        return titles;
+    }
+
 private:
     using Handle = zwlr_foreign_toplevel_handle_v1;
 
@@ -137,6 +146,8 @@ std::optional<FrontWindow> WlrootsWindowSystem::frontWindow() {
 }
 
 std::vector<WindowOwner> WlrootsWindowSystem::openApplications() { return compositor().applications(); }
+
+std::optional<QStringList> WlrootsWindowSystem::openTitles() { return compositor().titles(); }
 
 Seconds WlrootsWindowSystem::idleSeconds() { return compositor().idleSeconds(); }
 

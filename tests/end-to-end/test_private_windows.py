@@ -160,3 +160,31 @@ class TabsTitleNamesNoOtherWindow(Scenario):
         self.velmora.wait_for_span(after=shown, title="notes", url=None)
         self.velmora.quit()
         self.assertEqual([], [span for span in self.velmora.spans() if span["start"] > shown and span["url"]])
+
+    def test_a_private_window_off_the_bus_is_not_taken_for_an_ordinary_one_of_its_title(self):
+        # The private window's browser started before the bus was switched on, and runs where its process is unseen.
+        start_accessibility_bus(self.session, enabled=False)
+        as_user = () if os.geteuid() == 0 else ("--user", "--map-current-user")
+        unseen = Chromium(self.session, "--class=Work", profile="unseen",
+                          prefix=("unshare", *as_user, "--pid", "--fork", "--mount-proc"))
+        unseen.open("Inbox", "--incognito")
+        wait_for(lambda: "Inbox - Chromium" in self.screen.windows().values(), "the private window")
+        launcher = self.session.bus.get_object("org.a11y.Bus", "/org/a11y/bus")
+        launcher.Set("org.a11y.Status", "IsEnabled", True, dbus_interface="org.freedesktop.DBus.Properties")
+        seen = Chromium(self.session)
+        address = seen.open("Inbox")
+        self.velmora.start(logging=ALL_LOGS)
+
+        def both():
+            titled = {id for id, title in self.screen.windows().items() if title == "Inbox - Chromium"}
+            ordinary = set(self.session.run("xdotool", "search", "--pid", str(seen.process.pid)).split()) & titled
+            return (titled - ordinary).pop() if len(titled) == 2 and ordinary else None
+        private = wait_for(both, "the ordinary and the private window")
+        self.screen.xdotool("windowactivate", private)
+        shown = time.time()
+        wait_for(lambda: any(span["end"] > shown + 2 * SAMPLE_PERIOD for span in self.velmora.spans()), "two samples")
+        self.velmora.quit()
+        since = [span for span in self.velmora.spans() if span["end"] > shown + 1]
+        self.assertEqual([], [span for span in since if span["url"] or span["title"]], since)
+        self.assertNotIn(address, str(self.velmora.spans()))
+
