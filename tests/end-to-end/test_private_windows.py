@@ -4,6 +4,7 @@ searches all that the run wrote for its private page's name."""
 import json
 import os
 import secrets
+import signal
 import time
 
 from harness import (SAMPLE_PERIOD, Chromium, Firefox, GnomeWeb, Scenario, Sway, start_accessibility_bus,
@@ -119,6 +120,66 @@ class ChromiumUnderALaunchersClass(Scenario):
                      "two samples")
             since = [span for span in self.velmora.spans() if span["end"] > shown + 1]
             self.assertEqual([], [span for span in since if span["title"] or span["url"]], since)
+        self.velmora.quit()
+        self.assertFalse(self.velmora.leaves_trace(hidden))
+
+
+class ChromiumUnderAClassOfItsOwn(Scenario):
+    """No entry claims the class, and the program cannot be seen: only the browser's names on the bus tell."""
+
+    def check_no_title_while_in_front(self, title):
+        shown = time.time()
+        self.screen.activate(title)
+        wait_for(lambda: any(span["end"] > shown + 2 * SAMPLE_PERIOD for span in self.velmora.spans()), "two samples")
+        # The window shown before may have been sampled a moment after it was left.
+        since = [span for span in self.velmora.spans() if span["end"] > shown + 1]
+        self.assertEqual([], [span for span in since if span["title"] or span["url"]], since)
+
+    def test_its_private_application_and_tools_windows_keep_no_title(self):
+        start_accessibility_bus(self.session)
+        self.velmora.start(logging=ALL_LOGS)
+        unseen = ("unshare", *(() if os.geteuid() == 0 else ("--user", "--map-current-user")), "--pid", "--fork",
+                  "--mount-proc")
+        # A page that takes a new title every 300 ms, faster than a sample can read a window and its name together.
+        ticking = ("<title>{name}</title><script>let n = 0;"
+                   " setInterval(() => document.title = '{name} ' + n++, 300)</script>")
+        browser = Chromium(self.session, "--class=Work", page=ticking, prefix=unseen)
+        application, tools = secret("app"), secret("tools")
+        browser.open(application, "--incognito", f"--app={browser.site}/{application}")
+        self.check_no_title_while_in_front(application)
+        # Its developer tools in a window of their own, whose title holds the private page's address.
+        preferences = self.session.home / "tools/Default/Preferences"
+        preferences.parent.mkdir(parents=True)
+        preferences.write_text(json.dumps({"devtools": {"preferences": {"currentDockState": '"undocked"'}}}))
+        Chromium(self.session, "--class=Work", "--auto-open-devtools-for-tabs", profile="tools",
+                 prefix=unseen).open(tools, "--incognito")
+        self.check_no_title_while_in_front("DevTools")
+        self.velmora.quit()
+        self.assertFalse(self.velmora.leaves_trace(application))
+        self.assertFalse(self.velmora.leaves_trace(tools))
+
+
+class StoppedBrowser(Scenario):
+    def test_another_of_its_windows_is_not_taken_for_the_one_in_front_before(self):
+        start_accessibility_bus(self.session)
+        browser = Chromium(self.session)
+        address = browser.open("daily-news")
+        self.screen.find("daily-news")
+        # The private window has not been in front since the program started, so it is not known already.
+        hidden = secret("surprise")
+        browser.open(hidden, "--incognito")
+        self.screen.find(hidden)
+        self.screen.activate("daily-news")
+        self.velmora.start(logging=ALL_LOGS)
+        self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
+        browser.process.send_signal(signal.SIGSTOP)
+        self.addCleanup(browser.process.send_signal, signal.SIGCONT)
+        shown = time.time()
+        self.screen.activate(hidden)
+        wait_for(lambda: any(span["end"] > shown + 3 * SAMPLE_PERIOD for span in self.velmora.spans()),
+                 "three samples")
+        since = [span for span in self.velmora.spans() if span["end"] > shown + 1]
+        self.assertEqual([], [span for span in since if span["title"] or span["url"]], since)
         self.velmora.quit()
         self.assertFalse(self.velmora.leaves_trace(hidden))
 
