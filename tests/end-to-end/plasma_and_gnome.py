@@ -7,6 +7,7 @@ import json
 import time
 
 import test_browser
+import test_private_windows
 import test_wayland
 from harness import SAMPLE_PERIOD, Chromium, GnomeShell, KWin, X11Screen, start_accessibility_bus
 
@@ -51,6 +52,9 @@ class Scripted:
         self.velmora.start(logging=test_browser.ALL_LOGS)
         browser = Chromium(self.session, *self.screen.chromium_switches, page=test_browser.TICKER)
         test_browser.watch_ticking_pages(self, browser)
+
+    def test_a_firefox_private_window_keeps_no_title(self):
+        test_private_windows.check_firefox_on_wayland(self)
 
     def _pid(self, name):
         return self.session.bus.call_blocking("org.freedesktop.DBus", "/", "org.freedesktop.DBus",

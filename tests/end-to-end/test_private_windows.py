@@ -7,8 +7,8 @@ import secrets
 import signal
 import time
 
-from harness import (SAMPLE_PERIOD, Chromium, Firefox, GnomeWeb, Scenario, Sway, start_accessibility_bus,
-                     wait_for)
+from harness import (SAMPLE_PERIOD, Chromium, Firefox, GnomeWeb, Scenario, Sway, SwayAndXwayland,
+                     start_accessibility_bus, wait_for)
 
 FIREFOX = "org.mozilla.firefox"
 CHROMIUM = "org.chromium.Chromium"
@@ -55,17 +55,22 @@ class FirefoxPrivateWindowsUnderSway(Scenario):
     desktop = Sway
 
     def test_a_private_window_keeps_no_title_where_no_window_tells_its_process(self):
-        self.screen.set_up()
-        self.velmora.start(logging=ALL_LOGS)
-        browser = Firefox(self.session, "--name", "Fx", language="ja")
-        browser.open("daily-news")
-        self.velmora.wait_for_span(title="daily-news — Mozilla Firefox")
-        hidden = secret("surprise")
-        opened = time.time()
-        browser.open(hidden, "--private-window")
-        self.velmora.wait_for_span(after=opened, domain="·incognito", title=None, url=None)
-        self.velmora.quit()
-        self.assertFalse(self.velmora.leaves_trace(hidden))
+        check_firefox_on_wayland(self)
+
+
+def check_firefox_on_wayland(scenario):
+    """A private window of a Firefox under a name of its own, on a compositor that may tell no process."""
+    scenario.screen.set_up()
+    scenario.velmora.start(logging=ALL_LOGS)
+    browser = Firefox(scenario.session, "--name", "Fx", language="ja")
+    browser.open("daily-news")
+    scenario.velmora.wait_for_span(title="daily-news — Mozilla Firefox")
+    hidden = secret("surprise")
+    opened = time.time()
+    browser.open(hidden, "--private-window")
+    scenario.velmora.wait_for_span(after=opened, domain="·incognito", title=None, url=None)
+    scenario.velmora.quit()
+    scenario.assertFalse(scenario.velmora.leaves_trace(hidden))
 
 
 class GnomeWebIncognito(Scenario):
@@ -188,13 +193,14 @@ class ChromiumUnderALaunchersClassUnderSway(Scenario):
     """Where no window tells its process, only the entry that claims the class says that its windows are a browser's."""
 
     desktop = Sway
+    chromium_switches = Sway.chromium_switches
 
     def test_its_private_windows_keep_no_title(self):
         self.screen.set_up()
         ChromiumUnderALaunchersClass.add_launcher(self, "Work")
         start_accessibility_bus(self.session)
         self.velmora.start(logging=ALL_LOGS)
-        browser = Chromium(self.session, *self.screen.chromium_switches, "--class=Work")
+        browser = Chromium(self.session, *self.chromium_switches, "--class=Work")
         address = browser.open("daily-news")
         self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
         hidden = secret("surprise")
@@ -203,6 +209,11 @@ class ChromiumUnderALaunchersClassUnderSway(Scenario):
         self.velmora.wait_for_span(after=opened, bundle_id=CHROMIUM, domain="·incognito", title=None, url=None)
         self.velmora.quit()
         self.assertFalse(self.velmora.leaves_trace(hidden))
+
+
+class ChromiumUnderALaunchersClassOnXwayland(ChromiumUnderALaunchersClassUnderSway):
+    desktop = SwayAndXwayland
+    chromium_switches = ["--ozone-platform=x11"]
 
 
 class TabsTitleNamesNoOtherWindow(Scenario):
