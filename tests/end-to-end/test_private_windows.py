@@ -94,6 +94,25 @@ class GnomeWebIncognito(Scenario):
         self.assertFalse(self.velmora.leaves_trace(hidden))
 
 
+class GnomeWebIncognitoUnderSway(Scenario):
+    """No window tells its process, and an incognito window is like any other of the browser's."""
+
+    desktop = Sway
+
+    def test_its_windows_keep_no_title_while_an_incognito_one_runs(self):
+        self.screen.set_up()
+        self.velmora.start(logging=ALL_LOGS)
+        browser = GnomeWeb(self.session)
+        browser.open("daily-news")
+        self.velmora.wait_for_span(title="daily-news")
+        hidden = secret("surprise")
+        opened = time.time()
+        browser.open(hidden, "--incognito-mode")
+        self.velmora.wait_for_span(after=opened, domain="·incognito", title=None, url=None)
+        self.velmora.quit()
+        self.assertFalse(self.velmora.leaves_trace(hidden))
+
+
 class ChromiumUnderALaunchersClass(Scenario):
     """A launcher gives a second profile an icon of its own through a class that its entry claims."""
 
@@ -260,3 +279,19 @@ class TabsTitleNamesNoOtherWindow(Scenario):
         self.assertEqual([], [span for span in since if span["url"] or span["title"]], since)
         self.assertNotIn(address, str(self.velmora.spans()))
 
+
+class TabsTitleNamesNoOtherWindowUnderSway(Scenario):
+    desktop = Sway
+
+    def test_a_window_that_shares_a_tabs_title_is_its_own(self):
+        self.screen.set_up()
+        start_accessibility_bus(self.session)
+        self.velmora.start(logging=ALL_LOGS)
+        address = Chromium(self.session, *self.screen.chromium_switches).open("daily-news")
+        self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
+        shown = time.time()
+        self.screen.open_window("org.example.Notes", "daily-news")
+        self.velmora.wait_for_span(after=shown, bundle_id="org.example.Notes", title="daily-news", url=None)
+        self.velmora.quit()
+        self.assertEqual([], [span for span in self.velmora.spans()
+                              if span["bundle_id"] == "org.example.Notes" and span["url"]])

@@ -46,12 +46,14 @@ class GnomeWeb:
         self.session = session
         self.site = serve(session, lambda path, _: page.replace("{name}", path[1:]).encode())
         self.processes = []
+        # Its web processes' sandbox leaves out a compositor's socket in a folder of another user's, as sway's is here.
+        self.env = {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS": "1"} if "WAYLAND_DISPLAY" in session.env else {}
 
     def open(self, page, *switches):
         """Starts the browser on a page whose title is `page`; "--incognito-mode" starts an instance of its own, as
         its menu's "New Incognito Window" does."""
         address = f"{self.site}/{page}"
-        self.processes.append(self.session.spawn("epiphany", "--new-window", *switches, address))
+        self.processes.append(self.session.spawn("epiphany", "--new-window", *switches, address, env=self.env))
         return address
 
 
