@@ -226,15 +226,12 @@ Collector::Owner Collector::ownerOf(const FrontWindow& window, const std::option
         owner.application =
             AppIdentity{*browser, application ? application->name : AppCatalog::name(*browser).value_or(*browser)};
     } else if (!browser && PrivateWindows::isBrowserProgram(program)) {
-        owner.application = m_desktop.applications.identify({programName}).value_or(byWindow.value_or(AppIdentity{}));
+        if (auto named = m_desktop.applications.identify({programName}))
+            owner.application = std::move(named);
     }
 
     const QStringList arguments = program.isEmpty() ? QStringList() : Process::argumentsOf(*window.pid);
-    const auto isEpiphany = [&](const QString& name) { return name.contains("epiphany"_L1, Qt::CaseInsensitive); };
-    const bool epiphanyUnseen =
-        program.isEmpty() && (isEpiphany(window.appID) || std::ranges::any_of(window.hints, isEpiphany));
-    if (PrivateWindows::hasPrivateMark(window.title, window.hints) || PrivateWindows::isPrivateProcess(arguments) ||
-        (epiphanyUnseen && PrivateWindows::isAnyEpiphanyIncognito()))
+    if (PrivateWindows::isMarkedPrivate(window, arguments))
         owner.judged = Judged::privately;
     else if (owner.application && Browser::chromeFamily().contains(owner.application->bundleID))
         owner.judged = Judged::byBrowser;
