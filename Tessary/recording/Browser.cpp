@@ -100,7 +100,7 @@ bool Browser::isQuiet(const QString& key) const {
 }
 
 Browser::Page Browser::current(const QString& bundleID, const FrontWindow& window,
-                               const std::optional<QStringList>& others, Seconds wait) {
+                               const BrowserTabs::OtherTitles& others, Seconds wait) {
     using Answer = BrowserTabs::Answer::Kind;
     if (!chromeFamily().contains(bundleID))
         return {Page::Kind::none};

@@ -55,7 +55,7 @@ public:
     Page privateByTitle(const FrontWindow& window, Seconds wait = longestWait);
 
     // `others` as `BrowserTabs::frontTab` has them. Blocks for `wait` at most.
-    Page current(const QString& bundleID, const FrontWindow& window, const std::optional<QStringList>& others = {},
+    Page current(const QString& bundleID, const FrontWindow& window, const BrowserTabs::OtherTitles& others = {},
                  Seconds wait = longestWait);
 
     // True when the browser can be asked and false when it has refused. Absent when it is not running or has to be

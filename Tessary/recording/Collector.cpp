@@ -267,7 +267,8 @@ std::optional<QStringList> Collector::otherTitles(const FrontWindow& window) con
 Browser::Page Collector::ask(const QString& bundleID, const FrontWindow& window, Judged judged, Seconds wait) {
     switch (judged) {
     case Judged::privately: return {Browser::Page::Kind::privateWindow};
-    case Judged::byBrowser: return m_browser.current(bundleID, window, otherTitles(window), wait);
+    case Judged::byBrowser:
+        return m_browser.current(bundleID, window, [this, &window] { return otherTitles(window); }, wait);
     case Judged::byTitle: return m_browser.privateByTitle(window, wait);
     case Judged::asIs: break;
     }

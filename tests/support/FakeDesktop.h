@@ -72,8 +72,7 @@ struct FakeDesktop {
 
         std::function<Answer(const FrontWindow&)> answering; // Answers in place of `answer` where it is set.
 
-        Answer frontTab(const QString&, const FrontWindow& window, const std::optional<QStringList>&,
-                        Seconds wait) override {
+        Answer frontTab(const QString&, const FrontWindow& window, const OtherTitles&, Seconds wait) override {
             ++questions;
             if (waits.size() == waitsKept)
                 waits.erase(waits.begin());
