@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from benchmark_program import YEARS, on_years, slowest, untimed
-from real_program import HURRIED_SAMPLES, background, launch, self_test
+from real_program import HURRIED_SAMPLES, MORE_ENTRIES, background, launch, self_test
 
 
 @dataclass
@@ -118,6 +118,9 @@ SECTIONS = {
     ],
     "In the background": [
         Figure("CPU a sample", background("sample_ms"), 3),
+        Figure(f"the same with {MORE_ENTRIES:,} more desktop entries, in that",
+               lambda years: background("sample_ms", MORE_ENTRIES)(years) / background("sample_ms")(years), 1.5, " ×",
+               ONE, yardstick=background("sample_ms")),
         Figure("to compare: waking to ask a bus one question", background("bare_ms")),
         Figure("anonymous memory", background("anonymous_MB"), 15, " MB"),
         Figure("resident memory", background("resident_MB"), 50, " MB"),

@@ -129,12 +129,16 @@ std::optional<DesktopEntries::Installed> DesktopEntries::lookUpAfterMiss(const I
     return lookUp(index, key);
 }
 
-// A folder's time changes when a file or folder is added, removed or renamed in it, but not in its subfolders, nor when
-// a file in it is written in place: so every folder and every entry is looked at, which costs a call each.
+// Without the kernel's watch, a folder's time is not enough: it changes when a file or folder is added, removed or
+// renamed in it, but not in its subfolders, nor when a file in it is written in place. So every folder and every entry
+// is looked at then, which costs a call each.
 void DesktopEntries::readIfChanged() {
-    if (m_stamps && std::ranges::all_of(*m_stamps, [](const FileStamp& stamp) { return stamp.isCurrent(); }))
+    if (m_isRead && (m_isWatched ? !m_watch.hasChanged() : std::ranges::all_of(m_stamps, &FileStamp::isCurrent)))
         return;
-    m_stamps = FileStamp::ofEntries(m_folders);
+    // Watched before they are read, so that a change while they are read is told of at the next sample.
+    m_isWatched = m_watch.watch(m_folders);
+    m_stamps = m_isWatched ? std::vector<FileStamp>() : FileStamp::ofEntries(m_folders);
+    m_isRead = true;
     m_installed.clear();
     m_byAppID.clear();
     m_byProgram.clear();

@@ -133,6 +133,24 @@ TEST_F(Entries, noticeEntriesAddedInSubfoldersAndEditedInPlace) {
     EXPECT_EQ(applications.identify({"winemine.exe"}), (AppIdentity{"winemine.exe", "winemine.exe"}));
 }
 
+TEST_F(Entries, noticeFoldersThatAppearLaterOrAreMovedInOrAway) {
+    const AppIdentity unknown{"linux.late", "late"};
+    EXPECT_EQ(applications.identify({"late"}), unknown) << "neither folder is there yet";
+    install("user/a/b/late", "Name=Late\nStartupWMClass=late");
+    EXPECT_EQ(applications.identify({"late"}), (AppIdentity{"linux.a-b-late", "Late"}));
+
+    install("elsewhere/c/late", "Name=Moved In\nStartupWMClass=late");
+    ASSERT_TRUE(QDir(root.path()).mkdir("system"));
+    ASSERT_TRUE(QDir(root.path()).rename("user/a", "moved away"));
+    EXPECT_EQ(applications.identify({"late"}), unknown);
+    ASSERT_TRUE(QDir(root.path()).rename("elsewhere", "system/d"));
+    EXPECT_EQ(applications.identify({"late"}), (AppIdentity{"linux.d-c-late", "Moved In"}));
+    ASSERT_TRUE(QDir(root.filePath("system")).removeRecursively());
+    EXPECT_EQ(applications.identify({"late"}), unknown);
+    install("system/late", "Name=Again");
+    EXPECT_EQ(applications.identify({"late"}), (AppIdentity{"linux.late", "Again"}));
+}
+
 // A desktop without a theme of Qt's, as Openbox and sway are, where GTK applications draw their generic icons.
 class Icons : public Entries {
 protected:
