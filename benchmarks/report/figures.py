@@ -24,6 +24,8 @@ FRAME = 16
 # The allocator and SQLite's page cache fill up to a bound; a real leak goes far beyond these.
 BACKGROUND_NOISE_KB = 256
 WINDOW_NOISE_MB = 10
+# The file's writer and SQLite's cache of pages fill up to a bound whatever the years; what is kept for every year is more.
+CSV_NOISE_MB = 2
 # SQLite keeps the descriptors of closed connections for reuse, as many as were ever open at once.
 DESCRIPTOR_NOISE = 2
 
@@ -102,6 +104,8 @@ SECTIONS = {
                years=ONE),
         Figure("the CSV, for each year in it", lambda years: on_years("exportAsCsv", "real_time")(years) / years, 3000),
         Figure("the CSV's extra memory", on_years("exportAsCsv", "extra_MB"), 50, " MB"),
+        Figure("which grows from one year to five by", lambda years: on_years("exportAsCsv", "extra_MB")(years) -
+               on_years("exportAsCsv", "extra_MB")(1), CSV_NOISE_MB, " MB", FIVE),
     ],
     "Phone": [
         Figure("a year of health days is stored and answered", on_years("deliveryOfYear"), 300),
