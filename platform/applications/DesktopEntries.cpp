@@ -102,18 +102,24 @@ bool DesktopEntries::launch(const QString& bundleID) {
     return !command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1));
 }
 
-// The entry's own names count before the programs that it starts, and the window's class before its hints.
+// The entry's own names count before the programs that it starts, and the window's class before its hints. An entry
+// that is shown counts before any hidden one, which may be a helper that claims its application's windows, as
+// Gwenview's importer claims Gwenview's.
 std::optional<DesktopEntries::Installed> DesktopEntries::lookUpAny(const WindowOwner& names) const {
     QStringList keys{names.appID.toLower()};
     for (const QString& hint : names.hints)
         keys << hint.toLower();
+    std::optional<Installed> hidden;
     for (const Index* index : {&m_byAppID, &m_byProgram}) {
         for (const QString& key : keys) {
-            if (auto installed = lookUp(*index, key))
+            auto installed = lookUp(*index, key);
+            if (installed && installed->isShown)
                 return installed;
+            if (installed && !hidden)
+                hidden = std::move(installed);
         }
     }
-    return {};
+    return hidden;
 }
 
 std::optional<DesktopEntries::Installed> DesktopEntries::lookUp(const Index& index, const QString& key) const {
@@ -188,5 +194,6 @@ void DesktopEntries::add(const QString& id, const QString& path, const DesktopEn
     claim(m_byAppID, entry.windowClass.toLower());
     claim(m_byProgram, entry.program().toLower());
     claim(m_byProgram, serviceProgram.toLower());
-    m_installed.push_back({{bundleID, entry.name.isEmpty() ? id : entry.name, entry.icon, entry.genre()}, path});
+    m_installed.push_back(
+        {{bundleID, entry.name.isEmpty() ? id : entry.name, entry.icon, entry.genre()}, path, !entry.noDisplay});
 }

@@ -26,6 +26,7 @@ private:
     struct Installed {
         InstalledApplication application;
         QString path;
+        bool isShown = true;
     };
     using Index = QHash<QString, std::size_t>;
 

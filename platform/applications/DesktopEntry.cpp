@@ -1,3 +1,4 @@
+#include "platform/applications/CategoryGenres.h"
 #include "platform/applications/DesktopEntry.h"
 
 #include <QFile>
@@ -10,37 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 largestEntry = 1 << 20;
-
-// The telling categories come first, whatever order an entry lists them in: nearly anything also calls itself a
-// utility, and a reader also office software. A mail program may read news as well, but is not a news reader.
-constexpr std::pair<const char*, const char*> genresByCategory[] = {
-    {"Game", "game"},
-    {"Finance", "finance"},
-    {"Development", "developer"},
-    {"TerminalEmulator", "developer"},
-    {"InstantMessaging", "social"},
-    {"Chat", "social"},
-    {"IRCClient", "social"},
-    {"Email", "productivity"},
-    {"News", "news"},
-    {"Feed", "news"},
-    {"Literature", "book"},
-    {"Education", "education"},
-    {"Science", "education"},
-    {"Dictionary", "reference"},
-    {"Maps", "navigation"},
-    {"Sports", "sports"},
-    {"Graphics", "graphics"},
-    {"AudioVideoEditing", "design"},
-    {"Music", "music"},
-    {"Video", "video"},
-    {"Audio", "music"},
-    {"AudioVideo", "entertainment"},
-    {"Office", "productivity"},
-    {"Utility", "utilities"},
-    {"System", "utilities"},
-    {"Settings", "utilities"},
-};
 
 QString unescaped(const QString& value) {
     QString result;

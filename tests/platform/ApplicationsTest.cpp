@@ -1,6 +1,7 @@
 #include "core/records/Span.h"
 #include "core/records/base/Paths.h"
 #include "core/records/classification/SiteTags.h"
+#include "platform/applications/CategoryGenres.h"
 #include "platform/applications/DesktopEntries.h"
 #include "platform/freedesktop/LoginItem.h"
 #include "tests/support/FakeDesktop.h"
@@ -43,6 +44,9 @@ TEST_F(Entries, identifyWindows) {
     ASSERT_TRUE(
         Paths::writePrivateFile(root.filePath("dbus-1/services/org.gnome.Terminal.service"),
                                 "[D-BUS Service]\nName=org.gnome.Terminal\nExec=/usr/libexec/gnome-terminal-server"));
+    install("system/org.kde.gwenview_importer",
+            "Name=Gwenview Importer\nExec=gwenview_importer %U\nStartupWMClass=gwenview\nNoDisplay=true");
+    install("system/org.kde.gwenview", "Name=Gwenview\nExec=gwenview %U");
     install("system/notes", "Name=Notes");
     install("system/notes-launcher", "Name=Notes Launcher\nExec=notes");
     const std::pair<WindowOwner, AppIdentity> cases[] = {
@@ -66,6 +70,9 @@ TEST_F(Entries, identifyWindows) {
         {{"gnome-terminal-server"}, {"org.gnome.Terminal", "Terminal"}},
         {{"Unknown", {"org.gnome.Terminal"}}, {"org.gnome.Terminal", "Terminal"}},
         {{"notes"}, {"linux.notes", "Notes"}},
+        // A shown entry before a hidden one that claims the same window, by whichever name.
+        {{"gwenview", {"gwenview"}}, {"org.kde.gwenview", "Gwenview"}},
+        {{"gwenview_importer"}, {"org.kde.gwenview_importer", "Gwenview Importer"}},
         {{"other"}, {"linux.other", "other"}},
         // Velmora itself, when it runs without its entry.
         {{"com.halvorn.tessary"}, {"com.halvorn.tessary", "Velmora"}},
@@ -223,10 +230,18 @@ TEST(DesktopEntry, weighsTheMostTellingCategoryWhateverItsPlace) {
         {"Network;News;Feed;", SiteTag::read},
         {"Qt;KDE;System;TerminalEmulator;", SiteTag::work},
         {"Utility;Game;", SiteTag::play},
-        {"Network;", std::nullopt},
+        {"Game;Emulator;", SiteTag::play},
+        {"Network;FileTransfer;P2P;GTK;", SiteTag::work},
+        {"Network;", SiteTag::work},
+        {"Education;Math;", SiteTag::learn},
+        {"Science;MedicalSoftware;", SiteTag::life},
+        {"AudioVideo;TV;", SiteTag::video},
+        {"GTK;Qt;KDE;", std::nullopt},
     };
     for (const auto& [categories, type] : cases)
         EXPECT_EQ(SiteTags::fromGenre(DesktopEntry{.categories = categories}.genre()), type) << categories;
+    for (const auto& [category, word] : genresByCategory)
+        EXPECT_TRUE(SiteTags::fromGenre(QString::fromLatin1(word))) << category << " is untyped";
 }
 
 TEST_F(Entries, launchWithoutFileArguments) {
