@@ -1,8 +1,13 @@
-#include "platform/applications/CategoryGenres.h"
 #include "platform/applications/DesktopEntry.h"
+
+#include "platform/applications/CategoryGenres.h"
 
 #include <QFile>
 #include <QHash>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -11,6 +16,22 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 largestEntry = 1 << 20;
+
+// Anyone may put a FIFO or a device where an entry or a service file is looked for, and reading it would wait for ever.
+// Not opened without O_NONBLOCK, and read only when it turns out to be a file.
+std::optional<QByteArray> readFile(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    std::optional<QByteArray> text;
+    if (struct stat status{}; ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        QFile file;
+        if (file.open(descriptor, QIODevice::ReadOnly))
+            text = file.read(largestEntry);
+    }
+    ::close(descriptor);
+    return text;
+}
 
 QString unescaped(const QString& value) {
     QString result;
@@ -36,8 +57,8 @@ QHash<QByteArray, QByteArray> group(const QByteArray& text, const QByteArray& he
 }
 
 QHash<QByteArray, QByteArray> groupInFile(const QString& path, const QByteArray& heading) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? group(file.read(largestEntry), heading) : QHash<QByteArray, QByteArray>();
+    const auto text = readFile(path);
+    return text ? group(*text, heading) : QHash<QByteArray, QByteArray>();
 }
 
 QStringList splitArguments(const QString& line) {
@@ -62,10 +83,10 @@ QStringList splitArguments(const QString& line) {
 } // namespace
 
 std::optional<DesktopEntry> DesktopEntry::read(const QString& path, const QLocale& locale) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto contents = readFile(path);
+    if (!contents)
         return {};
-    const auto values = group(file.read(largestEntry), "[Desktop Entry]");
+    const auto values = group(*contents, "[Desktop Entry]");
     const auto text = [&](const QByteArray& key) { return unescaped(QString::fromUtf8(values.value(key))); };
 
     const QByteArray region = locale.name().toLatin1();

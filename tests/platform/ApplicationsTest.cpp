@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -138,6 +140,19 @@ TEST_F(Entries, noticeEntriesAddedInSubfoldersAndEditedInPlace) {
 
     ASSERT_TRUE(QFile::remove(root.filePath("user/wine/Programs/Games/WineMine.desktop")));
     EXPECT_EQ(applications.identify({"winemine.exe"}), (AppIdentity{"winemine.exe", "winemine.exe"}));
+}
+
+// Anyone may make a FIFO where an entry, a service file or an icon is looked for; opening one waits for a writer.
+TEST_F(Entries, neverWaitOnWhatIsNoFile) {
+    const QString fifo = root.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(root.filePath("dbus-1/services")) && QDir().mkpath(root.filePath("system")));
+    ASSERT_TRUE(QFile::link(fifo, root.filePath("dbus-1/services/org.example.Held.service")));
+    ASSERT_TRUE(QFile::link(fifo, root.filePath("system/linked.desktop")));
+    install("system/org.example.Held", "Name=Held\nIcon=" + fifo.toUtf8());
+    EXPECT_EQ(applications.identify({"org.example.Held"}), (AppIdentity{"org.example.Held", "Held"}));
+    EXPECT_EQ(applications.identify({"linked"}), (AppIdentity{"linux.linked", "linked"}));
+    EXPECT_TRUE(applications.icon("org.example.Held").isNull());
 }
 
 TEST_F(Entries, noticeFoldersThatAppearLaterOrAreMovedInOrAway) {
