@@ -44,6 +44,7 @@ void leaveFramesToTheCompositor() {
 
 int main(int argc, char** argv) {
     Process::limitHeaps();
+    Process::keepLogLinesWhole();
     const CommandLine arguments(argc, argv);
     const Switch* selfTest = Switch::find(arguments);
     if (selfTest) {

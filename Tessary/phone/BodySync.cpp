@@ -21,6 +21,8 @@ using SyncError = TelemetryEvent::SyncError;
 namespace {
 
 constexpr auto tickInterval = 30s;
+// A folder on a disk answers at once; one on a network mount that has gone away may never answer.
+constexpr auto folderPatience = 2s;
 constexpr Seconds lookInterval = 900;
 // Less than a tick, so that each tick looks.
 constexpr Seconds quickLookInterval = 25;
@@ -70,14 +72,20 @@ std::vector<DaySummary> recentIn(const QString& folder, const SummarySync::Optio
 
 BodySync::BodySync(Services services)
     : m_services(std::move(services)), m_quickUntil(m_services.clock.now() + quickWindow) {
-    // The key kept here needs no shared folder, which may be on a network mount that does not answer.
-    openFromCache();
+    // The key kept here needs no shared folder, which may be on a network mount that does not answer: one that says
+    // nothing for a while does not keep the link shut. One that says it cannot be used does, and nothing listens until
+    // it has had its say.
+    QTimer::singleShot(folderPatience, this, [this] {
+        if (!m_folderAnswered)
+            openFromCache();
+    });
     // Nothing when it is usable, else why not, as far as the folder tells.
     m_lookups.run(
         [cloud = m_services.cloud]() -> std::optional<QString> {
             return cloud->usable() ? std::nullopt : std::optional(cloud->refusal().value_or(QString()));
         },
         [this](const std::optional<QString>& refusal) {
+            m_folderAnswered = true;
             if (!refusal)
                 return start();
             close();

@@ -66,6 +66,8 @@ private:
     QTimer m_timer;
     // When the last look-up of the key began.
     Seconds m_checked = 0;
+    // Whether the shared folder has said if it can be used.
+    bool m_folderAnswered = false;
     Seconds m_quickUntil = 0;
     // Two, so that a slow cloud never delays a reply. A folder that does not answer must not hold the quit, while a
     // delivery is always written whole.

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from benchmark_program import YEARS, on_years, slowest, untimed
-from real_program import HURRIED_SAMPLES, background, launch, self_test
+from real_program import HURRIED_SAMPLES, MORE_ENTRIES, background, launch, self_test
 
 
 @dataclass
@@ -24,6 +24,8 @@ FRAME = 16
 # The allocator and SQLite's page cache fill up to a bound; a real leak goes far beyond these.
 BACKGROUND_NOISE_KB = 256
 WINDOW_NOISE_MB = 10
+# The file's writer and SQLite's cache of pages fill up to a bound whatever the years; what is kept for every year is more.
+CSV_NOISE_MB = 2
 # SQLite keeps the descriptors of closed connections for reuse, as many as were ever open at once.
 DESCRIPTOR_NOISE = 2
 
@@ -102,6 +104,8 @@ SECTIONS = {
                years=ONE),
         Figure("the CSV, for each year in it", lambda years: on_years("exportAsCsv", "real_time")(years) / years, 3000),
         Figure("the CSV's extra memory", on_years("exportAsCsv", "extra_MB"), 50, " MB"),
+        Figure("which grows from one year to five by", lambda years: on_years("exportAsCsv", "extra_MB")(years) -
+               on_years("exportAsCsv", "extra_MB")(1), CSV_NOISE_MB, " MB", FIVE),
     ],
     "Phone": [
         Figure("a year of health days is stored and answered", on_years("deliveryOfYear"), 300),
@@ -118,6 +122,9 @@ SECTIONS = {
     ],
     "In the background": [
         Figure("CPU a sample", background("sample_ms"), 3),
+        Figure(f"the same with {MORE_ENTRIES:,} more desktop entries, in that",
+               lambda years: background("sample_ms", MORE_ENTRIES)(years) / background("sample_ms")(years), 1.5, " ×",
+               ONE, yardstick=background("sample_ms")),
         Figure("to compare: waking to ask a bus one question", background("bare_ms")),
         Figure("anonymous memory", background("anonymous_MB"), 15, " MB"),
         Figure("resident memory", background("resident_MB"), 50, " MB"),

@@ -8,17 +8,20 @@ import subprocess
 import sys
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tests/end-to-end"))
 
-from benchmark_program import BUILD, side_by_side
+from benchmark_program import BUILD, YEARS, side_by_side
 from harness import (SAMPLE_PERIOD, Chromium, Logind, Session, StatusNotifierHost, Velmora, X11Screen,
                      start_accessibility_bus, wait_for)
 
 # A whole minute, so that the work of the minute's tick is shared out among the samples too.
 MEASURED_SECONDS = 60
 HURRIED_SAMPLES = 2000
+# As many as a desktop with several of them and Flatpak's applications installed side by side may have, and more.
+MORE_ENTRIES = 3000
 
 
 def kilobytes(pid, field):
@@ -89,11 +92,21 @@ def bare_sample_milliseconds(bus):
     return 1000 * (time.thread_time() - before) / samples
 
 
-def cost_without_window(years):
+def install_entries(session, count):
+    """In folders of a hundred each, as packages put theirs in folders of their own."""
+    for number in range(count):
+        folder = session.home / f".local/share/applications/vendor-{number // 100}"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / f"tool-{number}.desktop").write_text(
+            f"[Desktop Entry]\nType=Application\nName=Tool {number}\nExec=tool-{number}\nStartupWMClass=Tool{number}\n")
+
+
+def cost_without_window(years, entries=0):
     """With a tray, and Chromium in front."""
     with Session() as session:
         screen, logind, tray = X11Screen(session), Logind(session), StatusNotifierHost(session)
         start_accessibility_bus(session)
+        install_entries(session, entries)
         velmora = with_records(session, years)
         address = Chromium(session).open("news")
         screen.activate("news")
@@ -120,9 +133,11 @@ def cost_without_window(years):
 
 @functools.cache
 def costs_without_window():
-    """Both at once, for nearly all of it is waiting."""
+    """All at once, for nearly all of it is waiting."""
     generated_stores()
-    return side_by_side(cost_without_window)
+    runs = [(years, 0) for years in YEARS] + [(1, MORE_ENTRIES)]
+    with ThreadPoolExecutor() as pool:
+        return dict(zip(runs, pool.map(lambda run: cost_without_window(*run), runs)))
 
 
 def self_test(line):
@@ -133,5 +148,5 @@ def launch(field):
     return lambda years: launch_times(years)[field]
 
 
-def background(field):
-    return lambda years: costs_without_window()[years][field]
+def background(field, entries=0):
+    return lambda years: costs_without_window()[years, entries][field]

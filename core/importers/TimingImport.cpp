@@ -7,6 +7,7 @@
 #include "core/records/Address.h"
 
 #include <QDir>
+#include <QStorageInfo>
 #include <QUuid>
 
 namespace {
@@ -22,14 +23,32 @@ constexpr std::string_view activity =
 constexpr Seconds shortestBreak = 5;
 constexpr qint64 smallestRow = 24;
 
-// The newest rows of a running tracker are in its journal, so that comes along.
-void copyDatabase(const QString& from, const QString& to) {
+// A copy must leave this share of what was free in the temporary folder: other programs write there too.
+constexpr qint64 sharesOfFreeSpace = 10;
+
+// What a copy of them would take. Copying a pipe or a device would never end.
+qint64 sizeOfFiles(const QString& from) {
+    qint64 size = 0;
     for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s}) {
         if (ForeignFiles::isAbsent(from + suffix))
             continue;
-        // Copying a pipe or a device would never end.
-        if (!QFileInfo(from + suffix).isFile())
+        const QFileInfo file(from + suffix);
+        if (!file.isFile())
             throw ReadError(ReadError::Reason::unreadable);
+        size += file.size();
+    }
+    return size;
+}
+
+// The newest rows of a running tracker are in its journal, so that comes along. Judged before it is copied: a file's
+// size says nothing of how little of it is on the disk, and its copy could fill the temporary folder's.
+void copyDatabase(const QString& from, const QString& to) {
+    const qint64 free = QStorageInfo(QFileInfo(to).absolutePath()).bytesAvailable();
+    if (free < 0 || sizeOfFiles(from) > free - free / sharesOfFreeSpace)
+        throw ReadError(ReadError::Reason::unreadable);
+    for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s}) {
+        if (ForeignFiles::isAbsent(from + suffix))
+            continue;
         if (QFile file(from + suffix); !file.copy(to + suffix))
             throw std::runtime_error(file.errorString().toStdString());
         QFile::setPermissions(to + suffix, QFile::ReadOwner | QFile::WriteOwner);

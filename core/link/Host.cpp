@@ -6,7 +6,6 @@
 #include "core/link/network/ServiceDiscovery.h"
 #include "core/records/base/Worker.h"
 
-#include <QHash>
 #include <QHostAddress>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -16,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <vector>
 
@@ -23,6 +23,18 @@ namespace DeviceLink {
 namespace {
 
 void logFailure(const char* error) { qCWarning(linkLog, "Velmora link: %s", error); }
+
+// Between two looks at everything else that the event loop has to do.
+constexpr int acceptedAtOnce = 16;
+
+// Errors of one attempt, or of the moment, after which the next attempt may well succeed.
+bool isPassing(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK || error == EINTR || error == ECONNABORTED || error == EMFILE ||
+           error == ENFILE || error == ENOBUFS || error == ENOMEM || error == EPROTO || error == EPERM;
+}
+
+// A phone that has been trying again and again may still push out a peer that connects seldom, but never a flood.
+constexpr double leeway = Arrivals::burst;
 
 } // namespace
 
@@ -129,18 +141,18 @@ QHostAddress peerOf(qintptr socketDescriptor) {
     return isIPv4 ? QHostAddress(ipv4) : peer;
 }
 
-// Of the peers that have not proved the key, the one at the address that holds the most places, and the oldest of
-// those: a stranger who opens connections as fast as they like then only pushes out their own.
-Exchange* nextToMakeWay(const std::vector<Exchange*>& held) {
-    QHash<QHostAddress, int> places;
-    for (const Exchange* exchange : held) {
-        if (!exchange->hasProvedTheKey())
-            ++places[exchange->peer()];
-    }
+// Of the peers that have not proved the key, one at the address that has been connecting the hardest, and the oldest
+// of those: a stranger who opens connections as fast as they like then only pushes out their own.
+Exchange* nextToMakeWay(const std::vector<Exchange*>& held, const Arrivals& arrivals, Arrivals::Clock::time_point now) {
     Exchange* chosen = nullptr;
+    double chosenPressure = 0;
     for (Exchange* exchange : held) {
-        if (!exchange->hasProvedTheKey() && (!chosen || places[exchange->peer()] > places[chosen->peer()]))
+        if (exchange->hasProvedTheKey())
+            continue;
+        if (const double pressure = arrivals.pressure(exchange->peer(), now); !chosen || pressure > chosenPressure) {
             chosen = exchange;
+            chosenPressure = pressure;
+        }
     }
     return chosen;
 }
@@ -151,9 +163,17 @@ Host::Host(Key key, Options options, Reply reply, QObject* parent)
     : QTcpServer(parent), m_key(std::move(key)), m_reply(std::move(reply)), m_watchdog(options.watchdog),
       m_handshake(options.handshake), m_strangers(std::make_shared<Strangers>()) {
     setProxy(QNetworkProxy::NoProxy);
+    // A flood fills a short queue of connections not yet taken, and the kernel then drops a phone's attempt, which
+    // tries again only a second later, and then later still.
+    setListenBacklogSize(SOMAXCONN);
     if (!listen())
         throw NetworkError(errorString());
+    // Qt's server takes connections for as long as there are any, and a flood then keeps the event loop from
+    // everything else, the phone's exchange included. Taken a few at a time instead, with the loop's work between.
+    pauseAccepting();
     connect(this, &QTcpServer::acceptError, this, [this] { emit failed(errorString()); });
+    m_arriving = std::make_unique<QSocketNotifier>(socketDescriptor(), QSocketNotifier::Read);
+    connect(m_arriving.get(), &QSocketNotifier::activated, this, &Host::acceptSome);
     if (options.advertise)
         m_advertisement = options.advertise->advertise(m_key.tag() + u'-' + options.name, service, serverPort());
 }
@@ -164,28 +184,54 @@ std::optional<quint16> Host::port() const { return isListening() ? std::optional
 
 void Host::stop() {
     m_advertisement.reset();
+    m_arriving.reset();
     close();
     for (Connection* exchange : findChildren<Connection*>())
         exchange->setParent(parent());
 }
 
-// The room is for phones: a peer that has not proved the key gives up its place to whoever comes next.
-void Host::incomingConnection(qintptr socketDescriptor) {
+// The room is for phones: a peer that has not proved the key gives up its place to whoever comes next, unless that
+// newcomer's address has been connecting far harder than the peer's. An address that connects far more often than a
+// phone is turned away before anything is spent on it.
+void Host::acceptSome() {
+    for (int taken = 0; taken < acceptedAtOnce; ++taken) {
+        const int descriptor = ::accept4(int(socketDescriptor()), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor >= 0) {
+            take(descriptor);
+            continue;
+        }
+        if (!isPassing(errno)) {
+            const QString error = qt_error_string(errno);
+            m_arriving.reset();
+            emit failed(error);
+        }
+        return;
+    }
+}
+
+void Host::take(int socketDescriptor) {
+    const QHostAddress peer = peerOf(socketDescriptor);
+    const auto now = Arrivals::Clock::now();
+    if (!m_arrivals.admit(peer, now)) {
+        ::close(static_cast<int>(socketDescriptor));
+        m_strangers->turnedAway("Too many connections from one address");
+        return;
+    }
     std::vector<Exchange*> held;
     for (Connection* connection : findChildren<Connection*>(Qt::FindDirectChildrenOnly)) {
         if (auto* exchange = static_cast<Exchange*>(connection); !exchange->hasEnded())
             held.push_back(exchange);
     }
     if (std::ssize(held) >= connectionLimit) {
-        Exchange* stranger = nextToMakeWay(held);
-        if (!stranger) {
+        Exchange* stranger = nextToMakeWay(held, m_arrivals, now);
+        if (!stranger || m_arrivals.pressure(peer, now) > m_arrivals.pressure(stranger->peer(), now) + leeway) {
             ::close(static_cast<int>(socketDescriptor));
             m_strangers->turnedAway("Too many connections at once");
             return;
         }
         stranger->makeWay();
     }
-    auto* exchange = new Exchange(m_key, m_reply, m_strangers, m_handshake, peerOf(socketDescriptor), this);
+    auto* exchange = new Exchange(m_key, m_reply, m_strangers, m_handshake, peer, this);
     exchange->limited(m_watchdog);
     exchange->accept(socketDescriptor);
 }

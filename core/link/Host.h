@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/link/Arrivals.h"
 #include "core/link/Packets.h"
 #include "core/link/key/Key.h"
 
+#include <QSocketNotifier>
 #include <QTcpServer>
 
 #include <chrono>
@@ -28,7 +30,8 @@ public:
     // Calls `answer` once, now or later, on the host's thread. That is harmless when the peer has left meanwhile.
     using Reply = std::function<void(PhonePacket packet, Answer answer)>;
 
-    // At most this many at once. One that has not proved the key makes way for a newcomer.
+    // At most this many at once. One that has not proved the key makes way for a newcomer from an address that has not
+    // been connecting harder than its own.
     static constexpr int connectionLimit = 8;
 
     struct Options {
@@ -56,13 +59,16 @@ signals:
     void failed(const QString& error);
 
 private:
-    void incomingConnection(qintptr socketDescriptor) override;
+    void acceptSome();
+    void take(int socketDescriptor);
 
     Key m_key;
     Reply m_reply;
     std::chrono::milliseconds m_watchdog;
     std::chrono::milliseconds m_handshake;
     std::shared_ptr<Strangers> m_strangers;
+    Arrivals m_arrivals;
+    std::unique_ptr<QSocketNotifier> m_arriving;
     std::unique_ptr<ServiceAdvertisement> m_advertisement;
 };
 

@@ -102,18 +102,24 @@ bool DesktopEntries::launch(const QString& bundleID) {
     return !command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1));
 }
 
-// The entry's own names count before the programs that it starts, and the window's class before its hints.
+// The entry's own names count before the programs that it starts, and the window's class before its hints. An entry
+// that is shown counts before any hidden one, which may be a helper that claims its application's windows, as
+// Gwenview's importer claims Gwenview's.
 std::optional<DesktopEntries::Installed> DesktopEntries::lookUpAny(const WindowOwner& names) const {
     QStringList keys{names.appID.toLower()};
     for (const QString& hint : names.hints)
         keys << hint.toLower();
+    std::optional<Installed> hidden;
     for (const Index* index : {&m_byAppID, &m_byProgram}) {
         for (const QString& key : keys) {
-            if (auto installed = lookUp(*index, key))
+            auto installed = lookUp(*index, key);
+            if (installed && installed->isShown)
                 return installed;
+            if (installed && !hidden)
+                hidden = std::move(installed);
         }
     }
-    return {};
+    return hidden;
 }
 
 std::optional<DesktopEntries::Installed> DesktopEntries::lookUp(const Index& index, const QString& key) const {
@@ -129,12 +135,16 @@ std::optional<DesktopEntries::Installed> DesktopEntries::lookUpAfterMiss(const I
     return lookUp(index, key);
 }
 
-// A folder's time changes when a file or folder is added, removed or renamed in it, but not in its subfolders, nor when
-// a file in it is written in place: so every folder and every entry is looked at, which costs a call each.
+// Without the kernel's watch, a folder's time is not enough: it changes when a file or folder is added, removed or
+// renamed in it, but not in its subfolders, nor when a file in it is written in place. So every folder and every entry
+// is looked at then, which costs a call each.
 void DesktopEntries::readIfChanged() {
-    if (m_stamps && std::ranges::all_of(*m_stamps, [](const FileStamp& stamp) { return stamp.isCurrent(); }))
+    if (m_isRead && (m_isWatched ? !m_watch.hasChanged() : std::ranges::all_of(m_stamps, &FileStamp::isCurrent)))
         return;
-    m_stamps = FileStamp::ofEntries(m_folders);
+    // Watched before they are read, so that a change while they are read is told of at the next sample.
+    m_isWatched = m_watch.watch(m_folders);
+    m_stamps = m_isWatched ? std::vector<FileStamp>() : FileStamp::ofEntries(m_folders);
+    m_isRead = true;
     m_installed.clear();
     m_byAppID.clear();
     m_byProgram.clear();
@@ -184,6 +194,7 @@ void DesktopEntries::add(const QString& id, const QString& path, const DesktopEn
     claim(m_byAppID, entry.windowClass.toLower());
     claim(m_byProgram, entry.program().toLower());
     claim(m_byProgram, serviceProgram.toLower());
-    m_installed.push_back(
-        {{bundleID, entry.name.isEmpty() ? id : entry.name, entry.icon, entry.genre(), entry.runs()}, path});
+    m_installed.push_back({{bundleID, entry.name.isEmpty() ? id : entry.name, entry.icon, entry.genre(), entry.runs()},
+                           path,
+                           !entry.noDisplay});
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Applications.h"
 #include "platform/applications/DesktopEntry.h"
+#include "platform/applications/FolderWatch.h"
 
 #include <QHash>
 
@@ -10,7 +11,8 @@
 #include <mutex>
 
 // The applications that have a desktop entry. The folders are read on first use, and again when a window is named or
-// something unknown is asked for after any entry or folder in them has changed.
+// something unknown is asked for after any entry or folder in them has changed. The kernel tells of changes, so that
+// a sample costs the same however many entries are installed.
 class DesktopEntries final : public Applications {
 public:
     // An entry in an earlier folder hides one with the same id in a later folder.
@@ -24,10 +26,12 @@ private:
     struct Installed {
         InstalledApplication application;
         QString path;
+        bool isShown = true;
     };
     using Index = QHash<QString, std::size_t>;
 
-    // What a file was like when it was last read; a file or folder that is not there has a stamp too.
+    // What a file was like when it was last read; a file or folder that is not there has a stamp too. Looked at only
+    // where the kernel will not watch the folders.
     struct FileStamp {
         QByteArray path;
         struct stat status = {};
@@ -50,7 +54,10 @@ private:
     const QStringList m_folders;
     const QLocale m_locale;
     std::mutex m_mutex;
-    std::optional<std::vector<FileStamp>> m_stamps;
+    bool m_isRead = false;
+    FolderWatch m_watch{".desktop"};
+    bool m_isWatched = false;
+    std::vector<FileStamp> m_stamps;
     std::vector<Installed> m_installed;
     Index m_byAppID;   // By the entry's id and window class, in lower case.
     Index m_byProgram; // By the programs that it starts, in lower case.

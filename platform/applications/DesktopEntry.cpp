@@ -1,7 +1,13 @@
 #include "platform/applications/DesktopEntry.h"
 
+#include "platform/applications/CategoryGenres.h"
+
 #include <QFile>
 #include <QHash>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -11,36 +17,21 @@ namespace {
 
 constexpr qint64 largestEntry = 1 << 20;
 
-// The telling categories come first, whatever order an entry lists them in: nearly anything also calls itself a
-// utility, and a reader also office software. A mail program may read news as well, but is not a news reader.
-constexpr std::pair<const char*, const char*> genresByCategory[] = {
-    {"Game", "game"},
-    {"Finance", "finance"},
-    {"Development", "developer"},
-    {"TerminalEmulator", "developer"},
-    {"InstantMessaging", "social"},
-    {"Chat", "social"},
-    {"IRCClient", "social"},
-    {"Email", "productivity"},
-    {"News", "news"},
-    {"Feed", "news"},
-    {"Literature", "book"},
-    {"Education", "education"},
-    {"Science", "education"},
-    {"Dictionary", "reference"},
-    {"Maps", "navigation"},
-    {"Sports", "sports"},
-    {"Graphics", "graphics"},
-    {"AudioVideoEditing", "design"},
-    {"Music", "music"},
-    {"Video", "video"},
-    {"Audio", "music"},
-    {"AudioVideo", "entertainment"},
-    {"Office", "productivity"},
-    {"Utility", "utilities"},
-    {"System", "utilities"},
-    {"Settings", "utilities"},
-};
+// Anyone may put a FIFO or a device where an entry or a service file is looked for, and reading it would wait for ever.
+// Not opened without O_NONBLOCK, and read only when it turns out to be a file.
+std::optional<QByteArray> readFile(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    std::optional<QByteArray> text;
+    if (struct stat status{}; ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        QFile file;
+        if (file.open(descriptor, QIODevice::ReadOnly))
+            text = file.read(largestEntry);
+    }
+    ::close(descriptor);
+    return text;
+}
 
 QString unescaped(const QString& value) {
     QString result;
@@ -66,8 +57,8 @@ QHash<QByteArray, QByteArray> group(const QByteArray& text, const QByteArray& he
 }
 
 QHash<QByteArray, QByteArray> groupInFile(const QString& path, const QByteArray& heading) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? group(file.read(largestEntry), heading) : QHash<QByteArray, QByteArray>();
+    const auto text = readFile(path);
+    return text ? group(*text, heading) : QHash<QByteArray, QByteArray>();
 }
 
 QStringList splitArguments(const QString& line) {
@@ -92,10 +83,10 @@ QStringList splitArguments(const QString& line) {
 } // namespace
 
 std::optional<DesktopEntry> DesktopEntry::read(const QString& path, const QLocale& locale) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto contents = readFile(path);
+    if (!contents)
         return {};
-    const auto values = group(file.read(largestEntry), "[Desktop Entry]");
+    const auto values = group(*contents, "[Desktop Entry]");
     const auto text = [&](const QByteArray& key) { return unescaped(QString::fromUtf8(values.value(key))); };
 
     const QByteArray region = locale.name().toLatin1();

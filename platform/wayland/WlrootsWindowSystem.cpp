@@ -140,8 +140,10 @@ bool WlrootsWindowSystem::isTrusted() { return compositor().isUsable(); }
 
 std::optional<FrontWindow> WlrootsWindowSystem::frontWindow() {
     auto window = isTrusted() ? m_compositor->front() : std::nullopt;
-    if (window)
+    if (window) {
         readTitleFromX(*window);
+        nameDialogByItsOwner(*window);
+    }
     return window;
 }
 
@@ -172,4 +174,25 @@ void WlrootsWindowSystem::readTitleFromX(FrontWindow& window) {
     }
     if (auto title = m_xwayland ? m_xwayland->activeTitle(window.appID) : std::nullopt)
         window.title = std::move(*title);
+}
+
+// An Xwayland program's dialog carries a class of its own, as Tk's "TkFDialog" and "Toplevel" do, and is recorded as
+// the program whose window it belongs to, as on X11. sway is asked once a window, when it first comes to the front.
+void WlrootsWindowSystem::nameDialogByItsOwner(FrontWindow& window) {
+    constexpr std::size_t mostRemembered = 256;
+    if (!m_sway)
+        return;
+    auto known = m_dialogOwners.find(window.id);
+    if (known == m_dialogOwners.end()) {
+        SwayTree::Focus focus = m_sway->focus(window.appID);
+        if (!focus.isThat)
+            return;
+        if (m_dialogOwners.size() >= mostRemembered)
+            m_dialogOwners.clear();
+        known = m_dialogOwners.emplace(window.id, std::move(focus.owner)).first;
+    }
+    if (const auto& owner = known->second) {
+        window.appID = owner->appID;
+        window.hints = owner->hints;
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/ActivationDelay.h"
+#include "platform/wayland/SwayTree.h"
 #include "platform/x11/XwaylandWindows.h"
 
+#include <map>
 #include <memory>
 
 // sway and its relatives, which list their windows to any client. They give no process ids and no input counts.
@@ -25,9 +27,13 @@ private:
 
     Compositor& compositor();
     void readTitleFromX(FrontWindow& window);
+    void nameDialogByItsOwner(FrontWindow& window);
 
     ActivationDelay m_activation{*this};
     std::unique_ptr<Compositor> m_compositor;
     std::unique_ptr<XwaylandWindows> m_xwayland;
     bool m_askedX = false;
+    std::unique_ptr<SwayTree> m_sway = SwayTree::open();
+    // By window: what it is a dialog of, if anything.
+    std::map<quint64, std::optional<WindowOwner>> m_dialogOwners;
 };

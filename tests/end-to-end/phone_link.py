@@ -5,8 +5,10 @@ that share no code with it: avahi-browse finds the service and openssl delivers 
 """
 
 import base64
+import contextlib
 import hmac
 import json
+import multiprocessing
 import os
 import pathlib
 import socket
@@ -15,6 +17,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SKIPPED = 77
@@ -112,6 +115,86 @@ def deliver_with_openssl(port, psk, packet):
     return reply
 
 
+def try_delivering(port, psk, packet, seconds=10):
+    """The reply, or None when the phone was kept out for so long."""
+    body = json.dumps(packet).encode()
+    command = ["openssl", "s_client", "-quiet", "-connect", f"127.0.0.1:{port}", "-tls1_2",
+               "-cipher", "PSK-AES128-GCM-SHA256", "-psk", psk.hex(), "-psk_identity", "velmora"]
+    with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as phone:
+        patience = threading.Timer(seconds, phone.kill)
+        patience.start()
+        try:
+            phone.stdin.write(struct.pack(">I", len(body)) + body)
+            phone.stdin.flush()
+            (length,) = struct.unpack(">I", phone.stdout.read(4))
+            return json.loads(phone.stdout.read(length))
+        except (OSError, struct.error, ValueError):
+            return None
+        finally:
+            patience.cancel()
+            phone.kill()
+
+
+# Attempts a second in all, more than the floods that have kept phones out.
+FLOOD_RATE = 10_000
+FLOOD_BATCH = 50
+
+
+def open_and_close(port, address, stop, share):
+    """Its share of the flood, many at a time without waiting for any. A reset leaves no port of this address waiting
+    to be used again."""
+    while not stop.is_set():
+        began = time.monotonic()
+        peers = []
+        with contextlib.suppress(OSError):
+            for _ in range(FLOOD_BATCH):
+                peer = socket.socket()
+                peers.append(peer)
+                peer.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                peer.bind((address, 0))
+                peer.setblocking(False)
+                peer.connect_ex(("127.0.0.1", port))
+        for peer in peers:
+            peer.close()
+        time.sleep(max(0.0, FLOOD_BATCH / (FLOOD_RATE * share) - (time.monotonic() - began)))
+
+
+def shake_slowly(port, address, stop, _):
+    """Begins handshakes that it never finishes, and holds them until they are cut."""
+    held = []
+    while not stop.is_set():
+        with contextlib.suppress(OSError):
+            peer = socket.socket()
+            peer.bind((address, 0))
+            peer.settimeout(1)
+            peer.connect(("127.0.0.1", port))
+            peer.send(b"\x16\x03\x01")
+            held.append(peer)
+        held = held[-50:]
+        time.sleep(0.01)
+
+
+class Flood:
+    """From loopback addresses that are not the phone's, which is 127.0.0.1."""
+
+    def __init__(self, port, work, addresses, processes_each=1):
+        self.stop = multiprocessing.Event()
+        share = 1 / (len(addresses) * processes_each)
+        self.processes = [multiprocessing.Process(target=work, args=(port, address, self.stop, share))
+                          for address in addresses for _ in range(processes_each)]
+
+    def __enter__(self):
+        for process in self.processes:
+            process.start()
+        time.sleep(1)
+        return self
+
+    def __exit__(self, *_):
+        self.stop.set()
+        for process in self.processes:
+            process.join()
+
+
 def link_lines(log):
     return [line for line in log.read_text().splitlines() if "Velmora link: " in line]
 
@@ -167,8 +250,9 @@ def scenario(program, folder):
     for peer in idle:
         peer.settimeout(30)
         assert peer.recv(1) == b""
+    # From an address of their own: so many so fast from the phone's would keep it out for a while.
     for stranger in range(1000):
-        socket.create_connection(("127.0.0.1", port)).close()
+        socket.create_connection(("127.0.0.1", port), source_address=("127.0.0.2", 0)).close()
         # Within the listening queue, or the kernel drops attempts and the client tries again a second later.
         if stranger % 25 == 0:
             time.sleep(0.05)
@@ -176,6 +260,20 @@ def scenario(program, folder):
     # One line for the first stranger that made way, and one for the first after the phone had got through.
     strangers = [line.split("Velmora link: ")[1] for line in link_lines(log)[before:]]
     assert strangers == ["Made way for a newer connection", "The handshake took too long"], strangers
+
+    print("Floods of connections and slow handshakes from other addresses keep the phone out seldom, and not after",
+          flush=True)
+    floods = {"one address": (open_and_close, ["127.0.0.2"], 4),
+              "38 addresses": (open_and_close, [f"127.0.0.{host}" for host in range(2, 40)], 1),
+              "slow handshakes": (shake_slowly, [f"127.0.0.{host}" for host in range(2, 40)], 1)}
+    for name, (work, addresses, processes_each) in floods.items():
+        with Flood(port, work, addresses, processes_each):
+            through = sum(try_delivering(port, psk, {"v": 1, "bodies": []}) is not None for _ in range(10))
+        began = time.monotonic()
+        reply = try_delivering(port, psk, {"v": 1, "bodies": []})
+        after = time.monotonic() - began
+        print(f"  {name}: the phone got through {through} times of 10, and after it in {after:.1f} s", flush=True)
+        assert through >= 9 and reply is not None and after < 2, (name, through, after, link_lines(log)[-5:])
 
     print("A computer that starts without the daemon listens, and both are found once it is back", flush=True)
     avahi.terminate()

@@ -184,5 +184,12 @@ class DialogsIconsTypesAndEntriesUnderSway(DialogsIconsTypesAndEntries):
         self.check_entries_change_while_running(focus(windows["edited"]), focus(windows["added"]))
         self.check_nameless_window_records_no_nameless_span(lambda: self.screen._command('[title="^nameless$"] focus'),
                                                             focus(windows["urxvt"]))
+        # A Tk program's dialog carries a class of its own, as gitk's and Thonny's do, and sway's tree tells whose it is.
+        script = self.session.home / "dialog.tcl"
+        script.write_text('wm title . "tk main"\ntoplevel .dialog\nwm title .dialog "tk dialog"\n'
+                          "wm transient .dialog .\n")
+        self.session.spawn("wish", str(script), "-name", "tkmain")
+        dialog = self.x_window_by_name("^tk dialog$")
+        self.span_after_focus(focus(dialog), bundle_id="linux.tkmain", app="Tkmain", title="tk dialog")
         self.velmora.quit()
         self.check_types_and_more()

@@ -116,4 +116,7 @@ class Disk(Scenario):
         self.assertEqual(self.velmora.process.wait(60), 1)
         wait_for(lambda: b"Quitting with records that the store could not take" in self.velmora.log.read_bytes(),
                  "the loss in the log")
+        # With its reason, on the same line.
+        line = next(line for line in self.velmora.log.read_bytes().splitlines() if b"could not take" in line)
+        self.assertTrue(line.endswith(b"Permission denied"), line)
         self.assertEqual(self.titles(), ["before"])

@@ -1,6 +1,7 @@
 #include "core/records/Span.h"
 #include "core/records/base/Paths.h"
 #include "core/records/classification/SiteTags.h"
+#include "platform/applications/CategoryGenres.h"
 #include "platform/applications/DesktopEntries.h"
 #include "platform/freedesktop/LoginItem.h"
 #include "tests/support/FakeDesktop.h"
@@ -11,6 +12,8 @@
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 
@@ -43,6 +46,9 @@ TEST_F(Entries, identifyWindows) {
     ASSERT_TRUE(
         Paths::writePrivateFile(root.filePath("dbus-1/services/org.gnome.Terminal.service"),
                                 "[D-BUS Service]\nName=org.gnome.Terminal\nExec=/usr/libexec/gnome-terminal-server"));
+    install("system/org.kde.gwenview_importer",
+            "Name=Gwenview Importer\nExec=gwenview_importer %U\nStartupWMClass=gwenview\nNoDisplay=true");
+    install("system/org.kde.gwenview", "Name=Gwenview\nExec=gwenview %U");
     install("system/notes", "Name=Notes");
     install("system/notes-launcher", "Name=Notes Launcher\nExec=notes");
     const std::pair<WindowOwner, AppIdentity> cases[] = {
@@ -66,6 +72,9 @@ TEST_F(Entries, identifyWindows) {
         {{"gnome-terminal-server"}, {"org.gnome.Terminal", "Terminal"}},
         {{"Unknown", {"org.gnome.Terminal"}}, {"org.gnome.Terminal", "Terminal"}},
         {{"notes"}, {"linux.notes", "Notes"}},
+        // A shown entry before a hidden one that claims the same window, by whichever name.
+        {{"gwenview", {"gwenview"}}, {"org.kde.gwenview", "Gwenview"}},
+        {{"gwenview_importer"}, {"org.kde.gwenview_importer", "Gwenview Importer"}},
         {{"other"}, {"linux.other", "other"}},
         // Velmora itself, when it runs without its entry.
         {{"com.halvorn.tessary"}, {"com.halvorn.tessary", "Velmora"}},
@@ -131,6 +140,37 @@ TEST_F(Entries, noticeEntriesAddedInSubfoldersAndEditedInPlace) {
 
     ASSERT_TRUE(QFile::remove(root.filePath("user/wine/Programs/Games/WineMine.desktop")));
     EXPECT_EQ(applications.identify({"winemine.exe"}), (AppIdentity{"winemine.exe", "winemine.exe"}));
+}
+
+// Anyone may make a FIFO where an entry, a service file or an icon is looked for; opening one waits for a writer.
+TEST_F(Entries, neverWaitOnWhatIsNoFile) {
+    const QString fifo = root.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(root.filePath("dbus-1/services")) && QDir().mkpath(root.filePath("system")));
+    ASSERT_TRUE(QFile::link(fifo, root.filePath("dbus-1/services/org.example.Held.service")));
+    ASSERT_TRUE(QFile::link(fifo, root.filePath("system/linked.desktop")));
+    install("system/org.example.Held", "Name=Held\nIcon=" + fifo.toUtf8());
+    EXPECT_EQ(applications.identify({"org.example.Held"}), (AppIdentity{"org.example.Held", "Held"}));
+    EXPECT_EQ(applications.identify({"linked"}), (AppIdentity{"linux.linked", "linked"}));
+    EXPECT_TRUE(applications.icon("org.example.Held").isNull());
+}
+
+TEST_F(Entries, noticeFoldersThatAppearLaterOrAreMovedInOrAway) {
+    const AppIdentity unknown{"linux.late", "late"};
+    EXPECT_EQ(applications.identify({"late"}), unknown) << "neither folder is there yet";
+    install("user/a/b/late", "Name=Late\nStartupWMClass=late");
+    EXPECT_EQ(applications.identify({"late"}), (AppIdentity{"linux.a-b-late", "Late"}));
+
+    install("elsewhere/c/late", "Name=Moved In\nStartupWMClass=late");
+    ASSERT_TRUE(QDir(root.path()).mkdir("system"));
+    ASSERT_TRUE(QDir(root.path()).rename("user/a", "moved away"));
+    EXPECT_EQ(applications.identify({"late"}), unknown);
+    ASSERT_TRUE(QDir(root.path()).rename("elsewhere", "system/d"));
+    EXPECT_EQ(applications.identify({"late"}), (AppIdentity{"linux.d-c-late", "Moved In"}));
+    ASSERT_TRUE(QDir(root.filePath("system")).removeRecursively());
+    EXPECT_EQ(applications.identify({"late"}), unknown);
+    install("system/late", "Name=Again");
+    EXPECT_EQ(applications.identify({"late"}), (AppIdentity{"linux.late", "Again"}));
 }
 
 // A desktop without a theme of Qt's, as Openbox and sway are, where GTK applications draw their generic icons.
@@ -205,10 +245,18 @@ TEST(DesktopEntry, weighsTheMostTellingCategoryWhateverItsPlace) {
         {"Network;News;Feed;", SiteTag::read},
         {"Qt;KDE;System;TerminalEmulator;", SiteTag::work},
         {"Utility;Game;", SiteTag::play},
-        {"Network;", std::nullopt},
+        {"Game;Emulator;", SiteTag::play},
+        {"Network;FileTransfer;P2P;GTK;", SiteTag::work},
+        {"Network;", SiteTag::work},
+        {"Education;Math;", SiteTag::learn},
+        {"Science;MedicalSoftware;", SiteTag::life},
+        {"AudioVideo;TV;", SiteTag::video},
+        {"GTK;Qt;KDE;", std::nullopt},
     };
     for (const auto& [categories, type] : cases)
         EXPECT_EQ(SiteTags::fromGenre(DesktopEntry{.categories = categories}.genre()), type) << categories;
+    for (const auto& [category, word] : genresByCategory)
+        EXPECT_TRUE(SiteTags::fromGenre(QString::fromLatin1(word))) << category << " is untyped";
 }
 
 TEST_F(Entries, launchWithoutFileArguments) {

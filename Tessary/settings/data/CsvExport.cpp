@@ -8,7 +8,6 @@
 #include <QSaveFile>
 
 #include <array>
-#include <deque>
 
 namespace {
 
@@ -69,37 +68,32 @@ void formatLine(QByteArray& line, const Span& span, const Calendar& calendar) {
     line += '\n';
 }
 
-// This computer's spans go straight from the store to the file. The few of other devices wait as finished lines, to be
-// let in between them. Gives the number of lines, or nothing if a read or a write failed.
+// The spans go straight from the store to the file, this computer's and the other devices' read together in order,
+// so that however many years there are, little more than a line is held. Of those that start together this computer's
+// come first, so another device's wait for the next start. Gives the number of lines, or nothing if a read or a write
+// failed.
 std::optional<qint64> writeLines(const Store& store, QIODevice& file, Seconds until, const Calendar& calendar) {
     QByteArray line;
-    std::deque<std::pair<Seconds, std::string>> waiting;
-    const auto keep = [&](const Span& span) {
-        formatLine(line, span, calendar);
-        waiting.emplace_back(span.start, line.toStdString());
-        return true;
-    };
-
+    QByteArray waiting;
+    Seconds waitingStart = 0;
     qint64 count = 0;
-    const auto put = [&](QByteArrayView text) {
-        ++count;
-        return file.write(text.data(), text.size()) == text.size();
+    const auto putWaiting = [&] {
+        const bool written = file.write(waiting) == waiting.size();
+        waiting.resize(0);
+        return written;
     };
-    const auto putWaitingBefore = [&](Seconds start) {
-        for (; !waiting.empty() && waiting.front().first < start; waiting.pop_front()) {
-            if (!put(waiting.front().second))
-                return false;
-        }
+    const auto put = [&](const Span& span) {
+        if (!waiting.isEmpty() && span.start > waitingStart && !putWaiting())
+            return false;
+        formatLine(line, span, calendar);
+        ++count;
+        if (!span.device)
+            return file.write(line) == line.size();
+        waiting += line;
+        waitingStart = span.start;
         return true;
     };
-    const auto putOwn = [&](const Span& span) {
-        formatLine(line, span, calendar);
-        return putWaitingBefore(span.start) && put(line);
-    };
-
-    const bool done = store.forEachDeviceSpan(0, until, {}, keep) && store.forEachSpan(0, until, {}, putOwn) &&
-                      putWaitingBefore(until);
-    return done ? std::optional(count) : std::nullopt;
+    return store.forEachSpanOfAnyDevice(0, until, {}, put) && putWaiting() ? std::optional(count) : std::nullopt;
 }
 
 CsvExport::Result writeTable(const Store& store, const QString& path, Seconds now, const Calendar& calendar) {

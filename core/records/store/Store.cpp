@@ -69,14 +69,26 @@ void keepJournal(const Sqlite::Connection& db) {
     sqlite3_file_control(db.handle(), "main", SQLITE_FCNTL_PERSIST_WAL, &stay);
 }
 
+// SQLite would wait in the open of a FIFO for a writer that never comes, and fail at every write on a folder or a
+// device. Only looked at, never opened: a link is the next check's to refuse, where the store is made.
+void refuseWhatIsNoFile(const QString& directory) {
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        const QByteArray file = QFile::encodeName(databaseFile(directory)) + ending;
+        struct stat status{};
+        if (::lstat(file.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+            fail(u"%1 is not a file"_s.arg(QFile::decodeName(file)));
+    }
+}
+
 Sqlite::Connection connect(const QString& directory, Mode mode) {
+    refuseWhatIsNoFile(directory);
     if (mode == Mode::create) {
         if (const OptionalText refusal = Paths::makeDataFolder(directory))
             fail(*refusal);
         // SQLite would make it readable by everyone. Journal files that it makes take this file's mode.
         const QString file = databaseFile(directory);
         makePrivate(file);
-        for (const QString& journal : {file + u"-wal"_s, file + u"-shm"_s}) {
+        for (const QString& journal : {file + u"-wal"_s, file + u"-shm"_s, file + u"-journal"_s}) {
             if (isLinkOrFile(journal))
                 makePrivate(journal);
         }

@@ -94,6 +94,9 @@ public:
     using SpanVisitor = std::function<bool(const Span&)>;
     [[nodiscard]] bool forEachSpan(Seconds from, Seconds to, SpanColumns columns, const SpanVisitor& visit) const;
     [[nodiscard]] bool forEachDeviceSpan(Seconds from, Seconds to, SpanColumns columns, const SpanVisitor& visit) const;
+    // Both together in one order of start, so that what years of them hold goes by without being kept.
+    [[nodiscard]] bool forEachSpanOfAnyDevice(Seconds from, Seconds to, SpanColumns columns,
+                                              const SpanVisitor& visit) const;
 
     std::optional<Seconds> firstSpanStart() const;
     std::optional<Seconds> devicesStart() const;

@@ -8,10 +8,16 @@ namespace {
 // The same number as in the index `spans_long`, whose condition a query must repeat to be served by it.
 constexpr Seconds longSpan = 21600;
 
-enum class Origin { thisComputer, includedDevices };
+enum class Origin { thisComputer, includedDevices, both };
 
 std::string condition(Origin origin) {
-    return origin == Origin::thisComputer ? "device IS NULL" : "device IN (SELECT id FROM devices WHERE included=1)";
+    switch (origin) {
+    case Origin::thisComputer: return "device IS NULL";
+    case Origin::includedDevices: return "device IN (SELECT id FROM devices WHERE included=1)";
+    // Read along the index of starts, never that of devices, so that nothing is sorted.
+    case Origin::both: return "(+device IS NULL OR +device IN (SELECT id FROM devices WHERE included=1))";
+    }
+    return {};
 }
 
 constexpr auto insertion =
@@ -58,7 +64,7 @@ private:
     std::string selection() const {
         return std::string("SELECT start, end, kind IS 'idle', bundle_id, domain") + (m_columns.app ? ", app" : "") +
                (m_columns.title ? ", title" : "") + (m_columns.url ? ", url" : "") +
-               (m_origin == Origin::includedDevices ? ", device" : "");
+               (m_origin != Origin::thisComputer ? ", device" : "");
     }
 
     template <class Visit>
@@ -86,7 +92,7 @@ private:
             m_titles.assign(span.title, row.bytes(column++));
         if (m_columns.url)
             m_urls.assign(span.url, row.bytes(column++));
-        if (m_origin == Origin::includedDevices)
+        if (m_origin != Origin::thisComputer)
             m_devices.assign(span.device, row.bytes(column));
         return span;
     }
@@ -139,6 +145,10 @@ bool Store::forEachSpan(Seconds from, Seconds to, SpanColumns columns, const Spa
 
 bool Store::forEachDeviceSpan(Seconds from, Seconds to, SpanColumns columns, const SpanVisitor& visit) const {
     return WindowReader(Origin::includedDevices, from, to, columns).read(m_db, std::cref(visit));
+}
+
+bool Store::forEachSpanOfAnyDevice(Seconds from, Seconds to, SpanColumns columns, const SpanVisitor& visit) const {
+    return WindowReader(Origin::both, from, to, columns).read(m_db, std::cref(visit));
 }
 
 std::optional<Seconds> Store::firstSpanStart() const { return earliestStart(m_db, Origin::thisComputer); }

@@ -246,8 +246,11 @@ TEST_F(Receiver, ACloudThatHangsDoesNotHoldTheQuit) {
 TEST_F(Receiver, StaysOffWithoutACloud) {
     cache(key);
     cloud.reachable = false;
-    launch();
+    beginLaunch();
+    EXPECT_FALSE(receiver->host()) << "nothing listens before the folder has said whether it can be used";
+    ASSERT_TRUE(eventually([&] { return !log.all().isEmpty(); }));
     EXPECT_FALSE(receiver->host());
+    EXPECT_THAT(network.present, IsEmpty());
     EXPECT_THAT(log.all(), ElementsAre("Velmora: no iCloud entitlement, phone link off"));
     receiver.reset();
     EXPECT_EQ(cloud.lookups, 0);

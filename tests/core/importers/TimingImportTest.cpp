@@ -5,6 +5,7 @@
 #include "tests/support/imports/ForeignHome.h"
 
 #include <QDir>
+#include <QStorageInfo>
 
 using testing::ElementsAre;
 
@@ -89,6 +90,16 @@ TEST_F(TimingImportTest, KeepsTheRowsBeforeADamagedPageAndFailsOnlyWhenNothingCa
     EXPECT_THAT(attempt, failsWith(unreadable));
     home.writePipe(ForeignHome::timing + "-wal");
     EXPECT_THAT(attempt, failsWith(unreadable));
+}
+
+// Sparse, so that it is larger than the disk would hold while taking up nothing of it.
+TEST_F(TimingImportTest, ADatabaseLargerThanTheTemporaryFolderCouldHoldIsRefusedBeforeItIsCopied) {
+    home.writeTiming({{.start = 300, .end = 900, .bundleID = "a"}});
+    QFile file(home.path(ForeignHome::timing));
+    const qint64 free = QStorageInfo(home.path(ForeignHome::timing)).bytesAvailable();
+    ASSERT_GT(free, 0);
+    ASSERT_TRUE(file.resize(free + (qint64{1} << 30)));
+    EXPECT_THAT([] { read(); }, failsWith(TimingImport::ReadError::Reason::unreadable));
 }
 
 TEST(TimingImport, JoinsOnlyWhatCarriesOnInTheSameWindow) {

@@ -247,11 +247,13 @@ TEST_F(LinkHost, OnlyPeersWithTheKeyFillTheRoom) {
     EXPECT_THAT(log.all(), ElementsAre("Velmora link: badData"));
 }
 
+// From an address of their own: so many so fast from the phone's would keep it out for a while.
 TEST_F(LinkHost, AThousandStrangersAreOneLine) {
     start();
     const auto visit = [&](int count) {
         for (int peer = 0; peer < count; ++peer) {
             QTcpSocket stranger;
+            ASSERT_TRUE(stranger.bind(QHostAddress(u"127.0.0.2"_s)));
             stranger.connectToHost(QHostAddress::LocalHost, port);
             ASSERT_TRUE(stranger.waitForConnected());
             QCoreApplication::processEvents();
@@ -265,6 +267,33 @@ TEST_F(LinkHost, AThousandStrangersAreOneLine) {
     EXPECT_EQ(awaited(deliver()).stored, 1);
     visit(10);
     EXPECT_THAT(log.take(), SizeIs(1));
+}
+
+TEST(LinkArrivals, AnAddressThatConnectsFarMoreOftenThanAPhoneIsLetInOnlyNowAndThen) {
+    Arrivals arrivals;
+    auto now = Arrivals::Clock::time_point() + 1h;
+    const QHostAddress phone(u"192.168.1.20"_s), flood(u"192.168.1.30"_s);
+    int admitted = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt)
+        admitted += arrivals.admit(flood, now) ? 1 : 0;
+    EXPECT_EQ(admitted, int(Arrivals::burst));
+    EXPECT_TRUE(arrivals.admit(phone, now)) << "it costs that address alone";
+    EXPECT_GT(arrivals.pressure(flood, now), 100 * arrivals.pressure(phone, now));
+
+    now += 1s;
+    admitted = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt)
+        admitted += arrivals.admit(flood, now) ? 1 : 0;
+    EXPECT_EQ(admitted, int(Arrivals::perSecond));
+    const double pressure = arrivals.pressure(flood, now);
+    EXPECT_NEAR(arrivals.pressure(flood, now + 10s), pressure / 2, 1) << "pressure halves in ten quiet seconds";
+    EXPECT_TRUE(arrivals.admit(flood, now + 4s)) << "a flood that stops soon gets in again";
+
+    // Addresses of one IPv6 network count as one, as anyone on it may take as many as they like.
+    for (int attempt = 0; attempt < 100; ++attempt)
+        arrivals.admit(QHostAddress(u"fd00:1:2:3::%1"_s.arg(attempt + 1, 0, 16)), now);
+    EXPECT_FALSE(arrivals.admit(QHostAddress(u"fd00:1:2:3::ffff"_s), now));
+    EXPECT_TRUE(arrivals.admit(QHostAddress(u"fd00:1:2:4::1"_s), now));
 }
 
 TEST_F(LinkHost, StoppingWithdrawsTheServiceButFinishesTheExchangeUnderWay) {

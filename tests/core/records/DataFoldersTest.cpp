@@ -102,6 +102,24 @@ TEST_F(DataFolders, aLinkIsFollowedOnlyToAFolderOfTheOwners) {
     EXPECT_EQ(modeOf(foreign), before);
 }
 
+// SQLite would wait for ever in the open of a FIFO as its journal, and fail at every write on a folder.
+TEST_F(DataFolders, aStoreOrJournalThatIsNoFileIsRefusedWithoutWaitingOnIt) {
+    const QString file = tessary + "/tessary.sqlite";
+    for (const QString& ending : {u"-wal"_s, u"-shm"_s, u""_s, u"-journal"_s}) {
+        for (const bool isFolder : {false, true}) {
+            SCOPED_TRACE((ending + (isFolder ? " as a folder" : " as a FIFO")).toStdString());
+            ASSERT_TRUE(QDir(tessary).removeRecursively() && QDir().mkpath(tessary));
+            if (!ending.isEmpty())
+                ASSERT_GT(Store(tessary).insertSpan({.start = 10, .end = 20}), 0);
+            QFile::remove(file + ending);
+            ASSERT_TRUE(isFolder ? QDir().mkdir(file + ending)
+                                 : ::mkfifo(QFile::encodeName(file + ending).constData(), 0600) == 0);
+            EXPECT_THAT(refusal(tessary), HasSubstr("is not a file"));
+            EXPECT_THROW(Store::reading(tessary), StoreError);
+        }
+    }
+}
+
 // Whatever the link leads to, SQLite would make the journal's files beside it with the mode that file has there.
 TEST_F(DataFolders, aStoreOrJournalFileThatIsALinkIsRefusedAndNothingIsWrittenThroughIt) {
     const QString open = home.filePath("open");

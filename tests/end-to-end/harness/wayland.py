@@ -90,6 +90,8 @@ class Sway(WaylandScreen):
                       env={"HOME": str(folder), "XDG_RUNTIME_DIR": str(folder), "WLR_BACKENDS": "headless",
                            "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"})
         self._use_socket_in(folder)
+        # As sway tells the programs that it starts, and they theirs.
+        self.session.env["SWAYSOCK"] = str(wait_for(lambda: next(folder.glob("sway-ipc.*.sock"), None), "sway's socket"))
         if self.xwayland:
             told = folder / "display"
             self.session.env["DISPLAY"] = wait_for(lambda: told.exists() and told.read_text().strip(), "Xwayland")
