@@ -58,7 +58,7 @@ void collect(const QJsonObject& node, QHash<qint64, QJsonObject>& byXWindow, std
         focused = node;
     if (const QJsonValue window = node.value(u"window"_s); window.isDouble())
         byXWindow.insert(window.toInteger(), node);
-    for (const auto children : {u"nodes"_s, u"floating_nodes"_s}) {
+    for (const auto& children : {u"nodes"_s, u"floating_nodes"_s}) {
         for (const QJsonValue child : node.value(children).toArray())
             collect(child.toObject(), byXWindow, focused);
     }

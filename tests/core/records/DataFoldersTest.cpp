@@ -109,8 +109,9 @@ TEST_F(DataFolders, aStoreOrJournalThatIsNoFileIsRefusedWithoutWaitingOnIt) {
         for (const bool isFolder : {false, true}) {
             SCOPED_TRACE((ending + (isFolder ? " as a folder" : " as a FIFO")).toStdString());
             ASSERT_TRUE(QDir(tessary).removeRecursively() && QDir().mkpath(tessary));
-            if (!ending.isEmpty())
+            if (!ending.isEmpty()) {
                 ASSERT_GT(Store(tessary).insertSpan({.start = 10, .end = 20}), 0);
+            }
             QFile::remove(file + ending);
             ASSERT_TRUE(isFolder ? QDir().mkdir(file + ending)
                                  : ::mkfifo(QFile::encodeName(file + ending).constData(), 0600) == 0);
