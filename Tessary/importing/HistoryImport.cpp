@@ -53,11 +53,15 @@ void HistoryImport::runIfNeeded(Done done) {
 }
 
 bool HistoryImport::runTimingIfNeeded(Done done) {
+    // An import under way may have stored its result already, before its completion has come back: the request joins
+    // it all the same, so that the answer does not depend on how far the background thread has got.
+    if (!m_waitingForTiming.empty()) {
+        m_waitingForTiming.push_back(std::move(done));
+        return true;
+    }
     if (!TimingImport::isInstalled() || m_store.meta(ImportState::timing) == ImportState::done)
         return false;
     m_waitingForTiming.push_back(std::move(done));
-    if (m_waitingForTiming.size() > 1)
-        return true;
 
     const Seconds since = ImportState::importPoint(m_store, m_services.clock.now());
     inBackground<EarlierHistory::Result>([since](Store& store) { return EarlierHistory::importTiming(store, since); },

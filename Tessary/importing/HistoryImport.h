@@ -29,8 +29,8 @@ public:
     // `done` is not called when there is nothing to do, or when this computer has no usage streams.
     void runIfNeeded(Done done = {});
 
-    // False when Timing is not installed or is imported already. Otherwise `done` is called however it ends, also
-    // when the request only joins an import that is under way.
+    // A request while an import is under way joins it. Otherwise false when Timing is not installed or is imported
+    // already. When true, `done` is called however the import ends.
     bool runTimingIfNeeded(Done done = {});
 
     // False when a backfill is running, or is done and not forced. Otherwise `done` is called however it ends; a

@@ -1,4 +1,8 @@
-"""A real Chromium's front tab, and what must never be kept of it."""
+"""A real Chromium's front tab, and what must never be kept of it.
+
+Each class is a test of its own, which runs beside the others with browsers of its own: the long scenarios are kept
+apart, so that no one class takes long.
+"""
 
 import os
 import secrets
@@ -36,7 +40,10 @@ def watch_ticking_pages(scenario, browser, activate=None):
         private = bool(switches)
         mark = {"domain": "·incognito"} if private else {"url": address}
         first = scenario.velmora.wait_for_span(after=shown, bundle_id=CHROMIUM, **mark)
-        time.sleep(8 * SAMPLE_PERIOD)
+        watched = first["start"] + 8 * SAMPLE_PERIOD
+        wait_for(lambda: any(span["end"] >= watched for span in scenario.velmora.spans(bundle_id=CHROMIUM)),
+                 f"eight samples of the {'private' if private else 'ordinary'} ticking page",
+                 seconds=16 * SAMPLE_PERIOD)
         spans = [span for span in scenario.velmora.spans(bundle_id=CHROMIUM) if span["start"] >= shown]
         later = [span for span in spans if span["start"] >= first["start"]]
         scenario.assertEqual([], [span for span in later if any(span[key] != mark[key] for key in mark)], spans)
@@ -100,6 +107,53 @@ class Browsing(Scenario):
         self.velmora.quit()
         self.assertFalse(self.velmora.leaves_trace(CLASS_INCOGNITO))
 
+    def test_a_browser_that_cannot_be_asked_gives_no_title(self):
+        start_accessibility_bus(self.session, enabled=False)
+        Chromium(self.session).open(SURPRISE, "--incognito")
+        Chromium(self.session, "--class=WorkBrowser", profile="work").open(CLASS_INCOGNITO, "--incognito")
+        self.screen.open_terminal("notes")
+        self.velmora.start(logging=ALL_LOGS)
+        for title in SURPRISE, "notes", CLASS_INCOGNITO:
+            activated = time.time()
+            self.screen.activate(title)
+            self.velmora.wait_for_span(after=activated, **({"title": "notes"} if title == "notes" else
+                                                           {"bundle_id": CHROMIUM, "title": None, "url": None}))
+        self.velmora.quit()
+        self.assertFalse(self.velmora.leaves_trace(SURPRISE))
+        self.assertFalse(self.velmora.leaves_trace(CLASS_INCOGNITO))
+
+
+class BrowsingUnderOtherNames(Scenario):
+    def test_a_private_window_under_a_class_of_its_own_keeps_no_title_whatever_runs_it(self):
+        start_accessibility_bus(self.session)
+        self.velmora.start(logging=ALL_LOGS)
+        # A copy of the browser under another name, and a browser in a process namespace of its own, as sandboxes
+        # run it: its windows give a process id that means nothing here.
+        renamed = Chromium(self.session, "--class=Work", profile="renamed",
+                           program=renamed_copy(self.session.home / "copy", "work-browser"))
+        address = renamed.open("copied-notes")
+        self.screen.activate("copied-notes")
+        self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
+        renamed.open(COPIED, "--incognito")
+        # Only root may make a process namespace by itself; anyone else makes a user namespace first, as sandboxes do.
+        as_user = () if os.geteuid() == 0 else ("--user", "--map-current-user")
+        sandboxed = Chromium(self.session, "--class=Work", profile="sandboxed",
+                             prefix=("unshare", *as_user, "--pid", "--fork", "--mount-proc"))
+        sandboxed.open(BOXED, "--incognito")
+        for title in COPIED, BOXED:
+            shown = time.time()
+            self.screen.activate(title)
+            wait_for(lambda: any(span["end"] > shown + 2 * SAMPLE_PERIOD for span in self.velmora.spans()),
+                     "two samples")
+            # The window shown before may have been sampled a moment after it was left.
+            since = [span for span in self.velmora.spans() if span["end"] > shown + 1]
+            self.assertEqual([], [span for span in since if span["bundle_id"] != CHROMIUM or span["title"]], since)
+        self.velmora.quit()
+        self.assertEqual([], [span for span in self.velmora.spans() if RUN in (span["title"] or "")])
+        self.assertFalse(self.velmora.leaves_trace(RUN))
+
+
+class BrowsingFlippingTitles(Scenario):
     def test_a_private_window_that_takes_an_ordinary_windows_title_is_never_taken_for_it(self):
         start_accessibility_bus(self.session)
         self.velmora.start(logging=ALL_LOGS)
@@ -132,50 +186,9 @@ class Browsing(Scenario):
         self.assertTrue(any(span["domain"] == "·incognito" for span in spans), spans)
         self.assertFalse(self.velmora.leaves_trace(FLIPPING))
 
-    def test_a_private_window_under_a_class_of_its_own_keeps_no_title_whatever_runs_it(self):
-        start_accessibility_bus(self.session)
-        self.velmora.start(logging=ALL_LOGS)
-        # A copy of the browser under another name, and a browser in a process namespace of its own, as sandboxes
-        # run it: its windows give a process id that means nothing here.
-        renamed = Chromium(self.session, "--class=Work", profile="renamed",
-                           program=renamed_copy(self.session.home / "copy", "work-browser"))
-        address = renamed.open("copied-notes")
-        self.screen.activate("copied-notes")
-        self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
-        renamed.open(COPIED, "--incognito")
-        # Only root may make a process namespace by itself; anyone else makes a user namespace first, as sandboxes do.
-        as_user = () if os.geteuid() == 0 else ("--user", "--map-current-user")
-        sandboxed = Chromium(self.session, "--class=Work", profile="sandboxed",
-                             prefix=("unshare", *as_user, "--pid", "--fork", "--mount-proc"))
-        sandboxed.open(BOXED, "--incognito")
-        for title in COPIED, BOXED:
-            shown = time.time()
-            self.screen.activate(title)
-            wait_for(lambda: any(span["end"] > shown + 2 * SAMPLE_PERIOD for span in self.velmora.spans()),
-                     "two samples")
-            # The window shown before may have been sampled a moment after it was left.
-            since = [span for span in self.velmora.spans() if span["end"] > shown + 1]
-            self.assertEqual([], [span for span in since if span["bundle_id"] != CHROMIUM or span["title"]], since)
-        self.velmora.quit()
-        self.assertEqual([], [span for span in self.velmora.spans() if RUN in (span["title"] or "")])
-        self.assertFalse(self.velmora.leaves_trace(RUN))
 
+class BrowsingTickingTitles(Scenario):
     def test_a_title_that_changes_all_the_time_keeps_its_site_and_a_private_one_stays_private(self):
         start_accessibility_bus(self.session)
         self.velmora.start(logging=ALL_LOGS)
         watch_ticking_pages(self, Chromium(self.session, page=TICKER), self.screen.activate)
-
-    def test_a_browser_that_cannot_be_asked_gives_no_title(self):
-        start_accessibility_bus(self.session, enabled=False)
-        Chromium(self.session).open(SURPRISE, "--incognito")
-        Chromium(self.session, "--class=WorkBrowser", profile="work").open(CLASS_INCOGNITO, "--incognito")
-        self.screen.open_terminal("notes")
-        self.velmora.start(logging=ALL_LOGS)
-        for title in SURPRISE, "notes", CLASS_INCOGNITO:
-            activated = time.time()
-            self.screen.activate(title)
-            self.velmora.wait_for_span(after=activated, **({"title": "notes"} if title == "notes" else
-                                                           {"bundle_id": CHROMIUM, "title": None, "url": None}))
-        self.velmora.quit()
-        self.assertFalse(self.velmora.leaves_trace(SURPRISE))
-        self.assertFalse(self.velmora.leaves_trace(CLASS_INCOGNITO))

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
 
@@ -15,4 +18,17 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' <<
 template <class Condition>
 [[nodiscard]] bool eventually(Condition condition, int milliseconds = 30'000) {
     return QTest::qWaitFor(condition, milliseconds);
+}
+
+// Waits until the condition holds without turning the event loop, so that what another thread has done is seen before
+// its completion is delivered. The limit is only there to end a failing test.
+template <class Condition>
+[[nodiscard]] bool meanwhile(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }

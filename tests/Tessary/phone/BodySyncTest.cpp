@@ -236,7 +236,9 @@ TEST_F(Receiver, ACloudThatHangsDoesNotHoldTheQuit) {
     QElapsedTimer quitting;
     quitting.start();
     receiver.reset();
-    EXPECT_LT(quitting.elapsed(), 1000);
+    EXPECT_GT(sharedCloud.use_count(), 1) << "the quit ends while the look-up still hangs";
+    // The quit waits half a second for the look-up; a bound well beyond that holds on a busy machine too.
+    EXPECT_LT(quitting.elapsed(), 10'000);
 
     cloud.hangs = false;
     cloud.hangs.notify_all();

@@ -75,9 +75,12 @@ TEST_F(Sources, AFailedTimingImportReturnsToItsButtonAndCanBeTriedAgain) {
 
 TEST_F(Sources, TheBackfillSaysWhatItPlaced) {
     SourcesModel model(services);
-    model.runBackfill();
-    // With nothing to read the job may already have ended on its own connection.
-    EXPECT_THAT(model.state().backfill, AnyOf(Eq(ImportState::running), Eq(ImportState::done)));
+    // The job cannot write its end on its own connection while this transaction holds the store.
+    ASSERT_TRUE(store.transaction([&] {
+        model.runBackfill();
+        EXPECT_EQ(model.state().backfill, ImportState::running);
+        return true;
+    }));
     settle();
     EXPECT_EQ(model.state().backfill, ImportState::done);
     EXPECT_EQ(model.backfillSummary(), "Read your browsers' history. Nothing from before Velmora needed it.");
