@@ -116,8 +116,10 @@ class Browsing(Scenario):
         for title in SURPRISE, "notes", CLASS_INCOGNITO:
             activated = time.time()
             self.screen.activate(title)
-            self.velmora.wait_for_span(after=activated, **({"title": "notes"} if title == "notes" else
-                                                           {"bundle_id": CHROMIUM, "title": None, "url": None}))
+            # Whichever window the browsers left in front at the start may already have its span, which goes on.
+            expected = {"title": "notes"} if title == "notes" else {"bundle_id": CHROMIUM, "title": None, "url": None}
+            wait_for(lambda: any(span["end"] > activated + SAMPLE_PERIOD for span in self.velmora.spans(**expected)),
+                     f"a sample of {expected} after {title!r} came to the front")
         self.velmora.quit()
         self.assertFalse(self.velmora.leaves_trace(SURPRISE))
         self.assertFalse(self.velmora.leaves_trace(CLASS_INCOGNITO))
