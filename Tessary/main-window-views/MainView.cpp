@@ -11,13 +11,16 @@
 #include "Tessary/main-window-views/frame/Sidebar.h"
 #include "Tessary/main-window-views/frame/Toolbar.h"
 #include "Tessary/main-window-views/stretches/TimelinePane.h"
+#include "Tessary/recording/Pause.h"
 #include "Tessary/widgets/Kit.h"
 #include "Tessary/widgets/layout/ScrollArea.h"
 #include "Tessary/widgets/panels/Popover.h"
 #include "Tessary/widgets/view/Accessibility.h"
 #include "core/looks/SkinBackdrop.h"
 #include "core/records/base/NotificationCenter.h"
+#include "core/records/text/L.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -137,7 +140,15 @@ void MainView::showPane() {
 }
 
 // A task bar shows nothing but the title, so it also says whose window this is.
-void MainView::showTitle() { window()->setWindowTitle(u"Velmora — "_s + Toolbar::title(m_model)); }
+void MainView::showTitle() {
+    const QString title = Toolbar::title(m_model);
+    const QString before = std::exchange(m_shownTitle, title);
+    window()->setWindowTitle(u"Velmora — "_s + title);
+    // A step, a month or Patterns opened changes the page under a focus that stays where it was, on a button or a
+    // header, which tells nothing of it. The days list says its day itself.
+    if (!before.isEmpty() && before != title && window()->isActiveWindow() && QApplication::focusWidget() != m_sidebar)
+        Accessibility::announce(title);
+}
 
 void MainView::showLook() {
     m_ink = Ink(m_skins.shown());
@@ -148,7 +159,12 @@ void MainView::showLook() {
 }
 
 void MainView::loadRules() {
+    const Seconds now = m_model.clock().now();
+    const bool wasPaused = m_rules.isPaused(now);
     m_rules = TrackingRules::load(m_model.store());
+    // The pause button turns into another under the focus, which a screen reader does not read again by itself.
+    if (const bool paused = m_rules.isPaused(now); paused != wasPaused && window()->isActiveWindow())
+        Accessibility::announce(paused ? Pause::untilText(m_rules.pausedUntil, m_model.clock()) : L("Recording"));
     m_sidebar->setPausedUntil(m_rules.pausedUntil);
     refresh();
 }

@@ -439,3 +439,54 @@ class ScreenReaderSmallWindows(Keyboard, Scenario):
         reader.hears(lambda: "active" in reader.frame("Velmora Settings").states, "Settings in front")
         self.press("ctrl+q")
         self.assertEqual(self.velmora.process.wait(30), 0)
+
+
+class ScreenReaderMenusAndMoves(Keyboard, Scenario):
+    def setUp(self):
+        super().setUp()
+        self.reader = Reader(self.session)
+        self.velmora.start()
+        now = time.time()
+        for days in (1, 2, 40):
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                               "'com.microsoft.VSCode')", now - days * DAY, now - days * DAY + 3600)
+        self.velmora.launch(at_login=False)
+        self.screen.activate("Velmora")
+
+    def test_a_menu_says_it_is_one_and_starts_on_its_item_and_each_move_tells_where_it_went(self):
+        reader = self.reader
+        reader.frame("Velmora — ")
+        reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
+
+        # A step that keeps the focus on its button tells the day it came to, as the title does.
+        self.tab_to("push button", "Previous")
+        self.press("space")
+        reader.hears(lambda: reader.notifications and reader.notifications[-1] in reader.frame("Velmora — ").name,
+                     "the day stepped to")
+        told = len(reader.notifications)
+        self.tab_to("push button", "Next")
+        self.press("space")
+        reader.hears(lambda: len(reader.notifications) > told and
+                     reader.notifications[-1] in reader.frame("Velmora — ").name, "the day stepped back to")
+
+        # The pause button says that it opens a menu, and the menu starts on its first item, heard at once.
+        pause = self.tab_to("push button", "Pause")
+        self.assertEqual(pause.accessible.get_localized_role_name(), "button menu")
+        self.press("space")
+        self.stop("", "menu item", "Pause for 1 Hour", ring=False)
+        self.press("Return")
+        reader.hears(lambda: any(text.startswith("Paused") for text in reader.notifications), "the pause told")
+        # The button under the focus has turned into Resume, which is told in the same way.
+        reader.hears(lambda: (focused := reader.focused()) and Node(focused.accessible).name == "Resume Recording",
+                     "Resume in its place")
+        self.press("space")
+        reader.hears(lambda: "Recording" in reader.notifications, "the resume told")
+
+        # A month opened from its header in the sidebar, and Patterns, say where the window is now.
+        self.tab_to("list item", "Patterns", key="shift+Tab", most=15)
+        month = self.stop("Tab", "list item", ring=False)
+        self.press("space")
+        reader.hears(lambda: any(text.startswith(month.name) for text in reader.notifications), "the month opened")
+        self.stop("shift+Tab", "list item", "Patterns", ring=False)
+        self.press("space")
+        reader.hears(lambda: "Patterns" in reader.notifications, "Patterns opened")

@@ -62,7 +62,7 @@ void Pressable::configure(PlainButton::Content content, Action action, const Pla
 
 void Pressable::activate() {
     if (m_options.menu)
-        popUpMenu(*this, mapToGlobal(QPoint(0, height() + menuGap)), m_options.menu);
+        popUpMenu(*this, mapToGlobal(QPoint(0, height() + menuGap)), m_options.menu, showsFocus());
     else
         ViewHost::perform(*this, m_action);
 }

@@ -506,7 +506,11 @@ public:
     explicit PressableInterface(Pressable* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
     QAccessible::Role role() const override {
-        return button() ? roleOf(button()->options().role) : QAccessible::Button;
+        if (!button())
+            return QAccessible::Button;
+        // A button that opens a menu says so, as a desktop's menu buttons do.
+        const PlainButtonOptions& options = button()->options();
+        return options.menu && options.role == ButtonRole::button ? QAccessible::ButtonMenu : roleOf(options.role);
     }
 
     // A row of a list is the list's own item.
@@ -533,6 +537,7 @@ public:
             state.selectable = options.selected.has_value();
             state.selected = options.selected.value_or(false);
         }
+        state.hasPopup = options.menu != nullptr;
         if (options.role == ButtonRole::listItem) {
             const SelectionFollower* follower = SelectionFollower::around(*pressable);
             state.focusable = state.focusable || follower != nullptr;

@@ -203,7 +203,7 @@ bool Stage::handle(QEvent& event) const {
     } else if (event.type() == QEvent::ContextMenu) {
         const auto& request = static_cast<QContextMenuEvent&>(event);
         if (const auto* menu = innermostAt(m_menus, request.pos())) {
-            popUpMenu(m_owner, request.globalPos(), menu->second);
+            popUpMenu(m_owner, request.globalPos(), menu->second, request.reason() == QContextMenuEvent::Keyboard);
             event.accept();
             return true;
         }

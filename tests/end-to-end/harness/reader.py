@@ -143,9 +143,24 @@ class Reader:
         def landed():
             self.pump(0.05)
             last = self.focus_events[-1] if self.focus_events else None
-            return last if last and probe(last) and "focused" in Node(last.accessible).states else None
+            return last if last and probe(last) and self.is_focused(last) else None
 
-        return wait_for(landed, what, seconds=20)
+        try:
+            return wait_for(landed, what, seconds=20)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; the focus went to {self.focus_events[-4:]}") from None
+
+    def focused(self):
+        """The object that has the focus now, of those that were told to have taken it."""
+        return next((node for node in reversed(self.focus_events) if self.is_focused(node)), None)
+
+    @staticmethod
+    def is_focused(node):
+        """Whether the object still has the focus; one that has gone since it took it has not."""
+        try:
+            return "focused" in Node(node.accessible).states
+        except Exception:  # gone
+            return False
 
     def stop(self, key, role, name=None, press=None):
         """Presses `key` and waits for the focus to come to an object of this role (and name, or beginning of a name).
@@ -292,12 +307,14 @@ class Keyboard:
 
     def tab_to(self, role, name, key="Tab", most=12):
         """Tabs on until the focus comes to this object; each stop on the way has a name."""
+        passed = []
         for _ in range(most):
             node = self.stop(key, None, ring=False)
             self.assertTrue(node.name, f"an unnamed Tab stop: {node}")
             if node.role == role and node.name.startswith(name):
                 return node
-        self.fail(f"no {role} {name!r} within {most} Tab stops")
+            passed.append(node)
+        self.fail(f"no {role} {name!r} within {most} Tab stops: {passed}")
 
     def menu_items(self):
         """The items of the menu that has just opened, as the Down key reaches them."""
