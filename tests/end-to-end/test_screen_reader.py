@@ -458,6 +458,10 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
         reader.frame("Velmora — ")
         reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
 
+        # Each day is read once: what it would say after its name, its name says already.
+        days = Node(reader.focus_events[-1].accessible.get_parent()).children()
+        self.assertTrue(all(not day.accessible.get_description() for day in days), days)
+
         # A step that keeps the focus on its button tells the day it came to, as the title does.
         self.tab_to("push button", "Previous")
         self.press("space")

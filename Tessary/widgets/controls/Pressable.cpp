@@ -39,10 +39,14 @@ void Pressable::configure(PlainButton::Content content, Action action, const Pla
         setCursor(options.cursor);
     if (const QString tip = Appearance::plainToolTip(options.help); tip != toolTip())
         setToolTip(tip);
-    if (const QString about = options.description.isEmpty() ? options.help : options.description;
-        about != accessibleDescription())
+    const QString name = options.name.isEmpty() ? spokenContent() : options.name;
+    // A screen reader reads the description after the name, so a tooltip that the name already holds is heard twice.
+    QString about = options.description.isEmpty() ? options.help : options.description;
+    if (name.contains(about, Qt::CaseInsensitive))
+        about.clear();
+    if (about != accessibleDescription())
         setAccessibleDescription(about);
-    if (const QString name = options.name.isEmpty() ? spokenContent() : options.name; name != accessibleName())
+    if (name != accessibleName())
         setAccessibleName(name);
 
     if (options.isDefault && !m_returnKey) {

@@ -513,6 +513,12 @@ public:
         return options.menu && options.role == ButtonRole::button ? QAccessible::ButtonMenu : roleOf(options.role);
     }
 
+    // Qt falls back on the tooltip, which the button has already taken as its description unless its name says it.
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Description && button() ? button()->accessibleDescription()
+                                                            : QAccessibleWidget::text(kind);
+    }
+
     // A row of a list is the list's own item.
     QAccessibleInterface* parent() const override {
         if (const Pressable* pressable = button(); pressable && pressable->parentWidget()) {
