@@ -494,3 +494,37 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
         self.stop("shift+Tab", "list item", "Patterns", ring=False)
         self.press("space")
         reader.hears(lambda: "Patterns" in reader.notifications, "Patterns opened")
+
+
+class ScreenReaderSettingsOutcomes(Keyboard, Scenario):
+    def test_a_site_shown_again_a_pause_and_a_copy_are_told_and_the_last_site_leaves_the_focus_beside_it(self):
+        self.reader = reader = Reader(self.session)
+        self.velmora.configure(settingsTab="tracking")
+        self.tray = StatusNotifierHost(self.session)
+        self.velmora.start()
+        self.velmora.query("INSERT OR REPLACE INTO meta (k, v) VALUES ('hidden_sites', ?)", "only.example")
+        self.tray.choose("Settings…")
+        self.screen.activate("Velmora Settings")
+        reader.frame("Velmora Settings")
+
+        # Pausing and resuming change the row under the focus, and say so.
+        self.tab_to("push button", "Pause 1 Hour", most=20)
+        self.press("space")
+        reader.hears(lambda: any(text.startswith("Paused") for text in reader.notifications), "the pause told")
+        reader.hears(lambda: (focused := reader.focused()) and Node(focused.accessible).name == "Resume",
+                     "Resume in its place")
+        self.press("space")
+        reader.hears(lambda: "Recording" in reader.notifications, "the resume told")
+
+        # The last hidden site shown again is told, and the focus goes on to the field that comes next.
+        self.tab_to("push button", "Show only.example again", most=40)
+        self.stop("space", "text", "Hide a website")
+        reader.hears(lambda: "only.example is shown again." in reader.notifications, "the site shown again")
+
+        # The diagnostic ID copied says so, on screen and to a reader.
+        self.tab_to("page tab", "Privacy", key="shift+Tab", most=40)
+        self.press("space")
+        self.tab_to("push button", "Copy the diagnostic ID", most=20)
+        self.press("space")
+        reader.hears(lambda: "Copied" in reader.notifications, "the copy told")
+        self.assertTrue(reader.frame("Velmora Settings").find("label", "Copied"))

@@ -11,7 +11,11 @@
 
 #include <QKeyEvent>
 
+using namespace std::chrono_literals;
+
 namespace {
+
+constexpr auto typingPause = 600ms;
 
 double inspectorWidth(double paneWidth) { return paneWidth < 860 ? 236 : 288; }
 
@@ -36,14 +40,25 @@ ItemsPane::ItemsPane(TodayModel& model, const Ink& ink, ListServices services)
         m_index.reset();
         refresh();
     });
+    m_searchPause.setSingleShot(true);
+    m_searchPause.setInterval(typingPause);
+    connect(&m_searchPause, &QTimer::timeout, this, &ItemsPane::tellFound);
 }
 
 View ItemsPane::toolbarItem() {
     if (!index() || index()->isEmpty())
         return {};
     const auto search = [this](const QString& text) {
+        const bool cleared = text.isEmpty() && !m_state.query.isEmpty();
         m_state.query = text;
         refresh();
+        // The list changes away from the field, where a screen reader hears only the letters typed.
+        if (cleared) {
+            m_searchPause.stop();
+            Accessibility::announce(L("Search cleared"));
+        } else if (!text.isEmpty()) {
+            m_searchPause.start();
+        }
     };
     return SearchField(m_state.query, search, kind() == Kind::websites ? L("Search sites and pages") : L("Search"));
 }
@@ -131,6 +146,13 @@ void ItemsPane::followTab() {
 void ItemsPane::clearSpan() {
     m_state.clearSpan();
     refresh();
+}
+
+void ItemsPane::tellFound() {
+    if (!index() || m_state.query.isEmpty())
+        return;
+    const auto found = static_cast<int>(listing()->rows.size());
+    Accessibility::announce(found == 0 ? L("No results") : L("%d results", found));
 }
 
 void ItemsPane::moveSelection(int step) {

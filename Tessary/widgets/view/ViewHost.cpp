@@ -19,22 +19,6 @@ ViewHost* hostAround(QWidget* widget) {
     return nullptr;
 }
 
-void collectInReadingOrder(QWidget& widget, QWidgetList& order) {
-    if (widget.focusPolicy() != Qt::NoFocus)
-        order.append(&widget);
-    QWidgetList children;
-    if (const auto* staged = dynamic_cast<StageWidget*>(&widget)) {
-        for (const Stage::Element& element : staged->stage().elements())
-            children.append(element.widget);
-    } else {
-        children = widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    }
-    for (QWidget* child : std::as_const(children)) {
-        if (child && !child->isWindow())
-            collectInReadingOrder(*child, order);
-    }
-}
-
 } // namespace
 
 ViewHost::ViewHost(QWidget* parent) : StageWidget(parent) {}
@@ -67,8 +51,7 @@ void ViewHost::reveal(const QString& id, ScrollAnchor anchor) {
 }
 
 bool ViewHost::focusControl() {
-    QWidgetList order;
-    collectInReadingOrder(*this, order);
+    QWidgetList order = Stage::readingOrder(*this);
     order.removeIf([this](const QWidget* widget) {
         return widget == this || !(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(this) ||
                !widget->isEnabled();
@@ -151,8 +134,7 @@ bool ViewHost::focusNextPrevChild(bool next) {
     }
     // Qt's tab order is the order of creation, which after a few refreshes is not the order on screen.
     if (!hostAround(parentWidget())) {
-        QWidgetList order;
-        collectInReadingOrder(*this, order);
+        const QWidgetList order = Stage::readingOrder(*this);
         for (qsizetype i = 1; i < order.size(); ++i)
             setTabOrder(order[i - 1], order[i]);
     }
