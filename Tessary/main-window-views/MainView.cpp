@@ -126,9 +126,13 @@ Pane* MainView::makePane() const {
 
 // Each tab starts afresh, also from one list to another: a search among apps means nothing among websites.
 void MainView::showPane() {
+    bool hadFocus = false;
     if (m_pane) {
-        if (m_pane->isAncestorOf(focusWidget()))
-            m_sidebar->setFocus();
+        // Not to the sidebar's days, where the next arrow key would change the day, but on to the new pane.
+        if (QWidget* focused = QApplication::focusWidget(); focused && m_pane->isAncestorOf(focused)) {
+            hadFocus = true;
+            focused->clearFocus();
+        }
         // A link inside the pane may be what changed the tab.
         m_model.disconnect(m_pane);
         m_pane->hide();
@@ -137,6 +141,18 @@ void MainView::showPane() {
     m_pane = makePane();
     m_pane->setParent(this);
     refresh();
+    // Once the refresh has shown the pane.
+    if (hadFocus) {
+        QMetaObject::invokeMethod(
+            m_pane,
+            [pane = m_pane] {
+                if (pane->focusPolicy() & Qt::TabFocus)
+                    pane->setFocus(Qt::OtherFocusReason);
+                else
+                    pane->focusControl();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // A task bar shows nothing but the title, so it also says whose window this is.

@@ -496,6 +496,74 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
         reader.hears(lambda: "Patterns" in reader.notifications, "Patterns opened")
 
 
+class ScreenReaderListKeys(Keyboard, Scenario):
+    def setUp(self):
+        super().setUp()
+        self.reader = Reader(self.session)
+        self.velmora.start()
+        now = time.time()
+        for days in range(1, 41):
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                               "'com.microsoft.VSCode')", now - days * DAY, now - days * DAY + 3600)
+        start = now - DAY - 7200
+        self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Terminal', "
+                           "'org.gnome.Terminal')", start, start + 1800)
+        self.velmora.launch(at_login=False)
+        self.screen.activate("Velmora")
+
+    def test_the_keys_of_a_list_reach_its_ends_and_a_tab_clicked_leaves_the_focus_in_its_pane(self):
+        reader = self.reader
+        reader.frame("Velmora — ")
+        landing = reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
+        days = wait_for(lambda: [node.name for node in Node(landing.accessible.get_parent()).children()
+                                 if "," in node.name][39:] and Node(landing.accessible.get_parent()).children(),
+                        "every day in the list")
+        index = lambda node: [day.name for day in days].index(node.name)
+
+        # End goes to the oldest day, Home to today, and the page keys a page of days at a time.
+        oldest = self.stop("End", "list item", ring=False)
+        self.assertGreater(index(oldest), index(landing) + 30)
+        today = self.stop("Home", "list item", ring=False)
+        self.assertLess(index(today), index(landing))
+        paged = self.stop("Page_Down", "list item", ring=False)
+        self.assertGreater(index(paged), index(today) + 2)
+        self.stop("Page_Up", "list item", today.name, ring=False)
+        self.stop("Down", "list item", landing.name, ring=False)
+
+        # In the Apps list too. A menu of choices opens on the one chosen.
+        self.tab_to("page tab", "Apps", most=15)
+        self.press("space")
+        self.tab_to("push button", "Range")
+        self.press("space")
+        self.stop("", "menu item", "Day", ring=False)
+        self.stop("Escape", "push button", "Range")
+        self.tab_to("panel", "Apps")
+        first = self.stop("Down", "list item", ring=False)
+        last = self.stop("End", "list item", ring=False)
+        self.assertNotEqual(first.name, last.name)
+        self.stop("Home", "list item", first.name, ring=False)
+
+        # The search says how many it found, and that it is cleared.
+        self.stop("ctrl+f", "text", "Search")
+        self.press(*"t e r m".split())
+        reader.hears(lambda: "1 result" in reader.notifications, "the count found")
+        self.press("Escape")
+        reader.hears(lambda: "Search cleared" in reader.notifications, "the search cleared")
+
+        # A click on another list's tab leaves the focus in that list's pane, not on the days, so that the next Down
+        # moves in the list and the day stays.
+        self.tab_to("list item", first.name)
+        title = reader.frame("Velmora — ").name
+        tab = reader.frame("Velmora — ").find("page tab", "Websites")[0]
+        x, y, width, height = tab.box
+        self.screen.xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+        self.stop("", "panel", "Websites", ring=False)
+        self.press("Down")
+        reader.pump(0.5)
+        self.assertEqual(reader.frame("Velmora — ").name, title)
+        self.assertNotEqual(reader.focus_events[-1].role, "list item")
+
+
 class ScreenReaderSettingsOutcomes(Keyboard, Scenario):
     def test_a_site_shown_again_a_pause_and_a_copy_are_told_and_the_last_site_leaves_the_focus_beside_it(self):
         self.reader = reader = Reader(self.session)

@@ -16,6 +16,10 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto typingPause = 600ms;
+// Home and End go past the first and the last row, where the selection stops.
+constexpr int everyRow = 1'000'000;
+// A row's height: the page keys go by as many rows as the pane is high.
+constexpr int rowPitch = 41;
 
 double inspectorWidth(double paneWidth) { return paneWidth < 860 ? 236 : 288; }
 
@@ -69,6 +73,10 @@ void ItemsPane::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Down: moveSelection(1); break;
     case Qt::Key_Up: moveSelection(-1); break;
+    case Qt::Key_Home: moveSelection(-everyRow); break;
+    case Qt::Key_End: moveSelection(everyRow); break;
+    case Qt::Key_PageUp: moveSelection(-std::max(1, height() / rowPitch)); break;
+    case Qt::Key_PageDown: moveSelection(std::max(1, height() / rowPitch)); break;
     case Qt::Key_Escape:
         m_state.picked.reset();
         clearSpan();

@@ -143,11 +143,30 @@ View Sidebar::status() const {
         .help(L("Kept on this Mac only"));
 }
 
+// As in any list: Home and End go to the newest and the oldest day, the page keys by about as many as are in view.
 void Sidebar::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up)
-        m_model.step(1);
-    else if (event->key() == Qt::Key_Down)
-        m_model.step(-1);
-    else
-        ViewHost::keyPressEvent(event);
+    const std::vector<DayCurve>& days = m_model.days();
+    const int page = std::max(1, static_cast<int>(height() / SidebarEntries::dayHeight) - 2);
+    const auto pageBy = [&](int step) {
+        const Seconds day = m_model.calendar().addDays(m_model.selected(), step);
+        m_model.select(std::clamp(day, days.back().start, m_model.today()));
+    };
+    switch (event->key()) {
+    case Qt::Key_Up: m_model.step(1); break;
+    case Qt::Key_Down: m_model.step(-1); break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (days.empty())
+            break;
+        if (event->key() == Qt::Key_Home)
+            m_model.select(days.front().start);
+        else if (event->key() == Qt::Key_End)
+            m_model.select(days.back().start);
+        else
+            pageBy(event->key() == Qt::Key_PageUp ? page : -page);
+        break;
+    default: ViewHost::keyPressEvent(event);
+    }
 }

@@ -244,17 +244,32 @@ TEST_F(MainViewTest, TheMinuteRefreshFollowsTodayAndLeavesScrollAndFocusAlone) {
     EXPECT_FALSE(model->loading()) << "a past day does not change";
 }
 
-TEST_F(MainViewTest, TheKeyboardTurnsThePageAndReachesTheSearchFromTheSidebar) {
-    const QScrollBar* bar = page().verticalScrollBar();
-    screen->press(Qt::Key_PageDown);
-    EXPECT_EQ(bar->value(), page().height());
+// In the sidebar the keys of a list go through the days; from the page's own controls they turn the page.
+TEST_F(MainViewTest, TheKeyboardGoesThroughTheDaysTurnsThePageAndReachesTheSearchFromTheSidebar) {
+    screen->press(Qt::Key_End);
+    loaded();
+    EXPECT_EQ(model->selected(), berlin().addDays(june(18), -39));
+    screen->press(Qt::Key_PageUp);
+    loaded();
+    EXPECT_GT(model->selected(), berlin().addDays(june(18), -39));
     screen->press(Qt::Key_Home);
-    EXPECT_EQ(bar->value(), 0);
+    loaded();
+    EXPECT_EQ(model->selected(), june(18));
 
     for (int step = 0; step < 4 && !screen->state("14:00–15:00").focused; ++step)
         screen->press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(screen->state("14:00–15:00").focused);
     EXPECT_TRUE(view->rect().contains(screen->rect("14:00–15:00")));
+    const QScrollBar* bar = page().verticalScrollBar();
+    const int shown = bar->value();
+    screen->press(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), std::max(shown - page().height(), 0));
+    EXPECT_LT(bar->value(), shown);
+    screen->press(Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    screen->press(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(model->selected(), june(18));
 
     click("Apps");
     screen->press(Qt::Key_F, Qt::ControlModifier);
