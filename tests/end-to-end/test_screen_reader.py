@@ -192,19 +192,29 @@ class ScreenReaderLists(Keyboard, Scenario):
         reader.frame("Velmora — ")
         landing = reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
         # Every day is there, also those that are out of reach and not built, each with its own date, once the days
-        # have loaded: a slow build may show the landing day before the others.
+        # have loaded: a slow build may show the landing day before the others. Each is counted among the days of its
+        # month alone, whose header is heard beside that list and counted in none.
+        month = Node(landing.accessible.get_parent())
+        self.assert_is_counted_among(landing, month.name)
         def dated_days():
-            days = self.assert_is_counted_among(landing, "Days")
+            months = Node(month.accessible.get_parent())
+            days = [day for node in months.children() if node.role == "list" for day in node.children()]
             dated = [node.name for node in days if node.name[:1].isalpha() and "," in node.name]
-            return (days, dated) if len(dated) >= 60 else None
-        days, dated = wait_for(dated_days, "every day in the list", seconds=30)
+            return (months, days, dated) if len(dated) >= 60 else None
+        months, days, dated = wait_for(dated_days, "every day in the list", seconds=30)
+        self.assertEqual((months.role, months.name), ("panel", "Days"))
+        places = months.children()
+        self.assertEqual([node.role for node in places], ["push button", "list"] * (len(places) // 2))
+        for header, month_days in zip(places[::2], places[1::2]):
+            self.assertTrue(month_days.name.startswith(header.name), (header, month_days))
         self.assertEqual({node.role for node in days}, {"list item"})
         self.assertEqual(len(set(dated)), len(dated))
         self.assertTrue(any("showing" not in node.states for node in days))
         earlier = self.stop("Down", "list item", ring=False)
-        self.assertEqual(earlier.accessible.get_index_in_parent(), landing.accessible.get_index_in_parent() + 1)
-        # What holds the lists is none itself, or a reader would call it a list of one item.
-        patterns = self.stop("Tab", "list item", "Patterns", ring=False)
+        if Node(earlier.accessible.get_parent()).name == month.name:
+            self.assertEqual(earlier.accessible.get_index_in_parent(), landing.accessible.get_index_in_parent() + 1)
+        # Patterns stands beside the days, in no list, or a reader would count it among entries it is none of.
+        patterns = self.stop("Tab", "push button", "Patterns", ring=False)
         self.assertNotIn("list", [node.role for node in patterns.ancestors()])
 
         # In the Apps list each section's rows are the items of a list of its own, named as its header is, so that a
@@ -487,11 +497,11 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
         reader.hears(lambda: "Recording" in reader.notifications, "the resume told")
 
         # A month opened from its header in the sidebar, and Patterns, say where the window is now.
-        self.tab_to("list item", "Patterns", key="shift+Tab", most=15)
-        month = self.stop("Tab", "list item", ring=False)
+        self.tab_to("push button", "Patterns", key="shift+Tab", most=15)
+        month = self.stop("Tab", "push button", ring=False)
         self.press("space")
         reader.hears(lambda: any(text.startswith(month.name) for text in reader.notifications), "the month opened")
-        self.stop("shift+Tab", "list item", "Patterns", ring=False)
+        self.stop("shift+Tab", "push button", "Patterns", ring=False)
         self.press("space")
         reader.hears(lambda: "Patterns" in reader.notifications, "Patterns opened")
 
@@ -515,9 +525,9 @@ class ScreenReaderListKeys(Keyboard, Scenario):
         reader = self.reader
         reader.frame("Velmora — ")
         landing = reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
-        days = wait_for(lambda: [node.name for node in Node(landing.accessible.get_parent()).children()
-                                 if "," in node.name][39:] and Node(landing.accessible.get_parent()).children(),
-                        "every day in the list")
+        months = Node(landing.accessible.get_parent().get_parent())
+        days = wait_for(lambda: (days := [day for node in months.children() if node.role == "list"
+                                          for day in node.children()])[39:] and days, "every day in the list")
         index = lambda node: [day.name for day in days].index(node.name)
 
         # End goes to the oldest day, Home to today, and the page keys a page of days at a time.
@@ -536,7 +546,8 @@ class ScreenReaderListKeys(Keyboard, Scenario):
         self.tab_to("push button", "Range")
         self.press("space")
         self.stop("", "menu item", "Day", ring=False)
-        self.stop("Escape", "push button", "Range")
+        self.press("Escape")
+        reader.hears(lambda: (focused := reader.focused()) and focused.name.startswith("Range"), "Range again")
         self.tab_to("panel", "Apps")
         first = self.stop("Down", "list item", ring=False)
         last = self.stop("End", "list item", ring=False)

@@ -51,6 +51,8 @@ QString entryID(QChar kind, Seconds start) { return kind + QString::number(trunc
 
 Sidebar::Sidebar(TodayModel& model, const Ink& ink, QWidget* parent) : ViewHost(parent), m_model(model), m_ink(ink) {
     setFocusPolicy(Qt::StrongFocus);
+    // What a reader says of the sidebar while no day in it is selected, as while a month is shown.
+    setAccessibleName(L("Days"));
     Accessibility::followSelection(*this);
     updateLandscape();
     for (const auto signal : {&TodayModel::placeChanged, &TodayModel::daysChanged, &TodayModel::patternsChanged})
@@ -99,9 +101,13 @@ View Sidebar::list() const {
         if (!month || day.start < *month) {
             const double above = month ? 14 : 6;
             month = m_model.monthStart(day.start);
-            rows.push_back({entryID(u'm', *month), above + SidebarEntries::monthHeight, [this, start = *month, above] {
+            // Each month's days are a list of their own, so that a reader counts the days alone, not the headers.
+            const QString name = Fmt::date(*month, "MMMM yyyy", m_model.calendar());
+            rows.push_back({entryID(u'm', *month), above + SidebarEntries::monthHeight,
+                            [this, start = *month, above] {
                                 return SidebarEntries::month(m_model, m_ink, start).padding({.top = above});
-                            }});
+                            },
+                            name});
         }
         rows.push_back({entryID(u'd', day.start), SidebarEntries::dayHeight, [this, index] {
                             // The list may have been replaced since, with the refresh for that still to come.
