@@ -73,8 +73,9 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         reader.hears(lambda: look.name in reader.notifications, "the look picked")
 
         # The list: rows are followed as they are picked, and the Menu key opens the picked row's menu.
-        self.stop("Tab Tab Tab Tab", "page tab", "Apps")
-        self.press("space")
+        # The tabs are one Tab stop, the one shown, and the arrow keys choose among them.
+        self.stop("Tab Tab Tab", "page tab", "Overview")
+        self.stop("Right", "page tab", "Apps")
         wait_for(lambda: "selected" in reader.frame("Velmora — ").find("page tab", "Apps")[0].states, "the tab")
         self.tab_to("panel", "Apps")
         row = self.stop("Down", "list item", "Code", ring=False)
@@ -89,8 +90,7 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.press("Escape")
 
         # The inspector's page rows offer their commands to the keyboard.
-        self.tab_to("page tab", "Websites", key="shift+Tab")
-        self.press("space")
+        self.choose_tab("Websites", key="shift+Tab")
         self.tab_to("panel", "Websites")
         self.stop("Down", "list item", "example.org", ring=False)
         self.tab_to("push button", "Notes")
@@ -100,8 +100,7 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.press("Escape")
 
         # Hiding an app takes its row away from under the focus; what came of it is told.
-        self.tab_to("page tab", "Apps", key="shift+Tab", most=15)
-        self.press("space")
+        self.choose_tab("Apps", key="shift+Tab", most=15)
         self.tab_to("panel", "Apps")
         self.stop("Down", "list item", "Code", ring=False)
         self.press("Menu")
@@ -142,8 +141,7 @@ class ScreenReaderChoices(Keyboard, Scenario):
         self.press("space")
 
         # A lens tab that is picked says so itself, as it is picked.
-        self.tab_to("page tab", "Apps")
-        self.press("space")
+        self.choose_tab("Apps")
         reader.hears(lambda: any(node.role == "page tab" and node.name == "Apps" for node in reader.selections),
                      "Apps heard as selected")
 
@@ -219,8 +217,7 @@ class ScreenReaderLists(Keyboard, Scenario):
 
         # In the Apps list each section's rows are the items of a list of its own, named as its header is, so that a
         # row is counted among its section's rows alone; the headers are heard beside the lists, in the order shown.
-        self.tab_to("page tab", "Apps", most=15)
-        self.press("space")
+        self.choose_tab("Apps", most=15)
         self.tab_to("panel", "Apps")
         first = lambda nodes: [node.name.split(",")[0] for node in nodes]
         code = self.stop("Down", "list item", "Code", ring=False)
@@ -311,10 +308,10 @@ class ScreenReaderSettings(Keyboard, Scenario):
         tabs = reader.frame("Velmora Settings").find("page tab list")[0].children()
         self.assertEqual([tab.name for tab in tabs], ["General", "Look", "Tracking", "Sources", "Privacy"])
         self.assertEqual([tab.name for tab in tabs if "selected" in tab.states], ["Look"])
+        # The looks are one Tab stop, the one chosen, and the arrow keys choose among them.
         self.tab_to("radio button", "Mountain")
-        other = self.stop("Tab", "radio button")
+        other = self.stop("Right", "radio button")
         self.assertTrue(other.accessible.get_description().startswith("Time by"))
-        self.press("space")
         wait_for(lambda: [look.name for look in reader.frame("Velmora Settings").find("radio button")
                           if "checked" in look.states] == [other.name], "another look")
         # Both looks say so: the one chosen and the one left.
@@ -322,8 +319,7 @@ class ScreenReaderSettings(Keyboard, Scenario):
                      "the change of look heard")
 
         # A switch that is on is its accent's colour, and its ring is not.
-        self.tab_to("page tab", "General", key="shift+Tab")
-        self.press("space")
+        self.choose_tab("General", key="shift+Tab")
         switch = self.tab_to("check box", "Open Velmora when you log in")
         self.assertIn("checked", switch.states)
         # A switch's subtitle and a look's tagline are what a reader says of them after their names.
@@ -335,8 +331,7 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.assertGreater(contrast(ring, track), 60, (ring, track))
 
         # The delete alert starts on Cancel, with its ring, and Return answers with it.
-        self.tab_to("page tab", "Privacy", key="shift+Tab")
-        self.press("space")
+        self.choose_tab("Privacy", key="shift+Tab")
         self.tab_to("push button", "Delete All Data", most=20)
         self.assertTrue(reader.sees_ring(reader.focus_events[-1], "delete"))
         self.press("space")
@@ -364,16 +359,14 @@ class ScreenReaderOutcomes(Keyboard, Scenario):
         reader.hears(lambda: any(re.fullmatch(r"Saved \d+ records\.", text) for text in reader.notifications),
                      "the export's outcome")
 
-        self.tab_to("page tab", "Tracking", key="shift+Tab", most=20)
-        self.press("space")
+        self.choose_tab("Tracking", key="shift+Tab", most=20)
         self.tab_to("text", "Hide a website", most=40)
         self.press(*"n e w s period e x a m p l e Return".split())
         reader.hears(lambda: "news.example is hidden." in reader.notifications, "the site hidden")
 
         # Both of the Sources tab's imports tell what they brought in: the browsers' history, and Timing's, whose row
         # comes while the tab is open.
-        self.tab_to("page tab", "Sources", key="shift+Tab", most=40)
-        self.press("space")
+        self.choose_tab("Sources", key="shift+Tab", most=40)
         # Timing's records are of the time before any of this program's own, which they would replace.
         self.write_timing(1700000000 - DAY)
         wait_for(lambda: len(reader.frame("Velmora Settings").find("push button", "Bring It In")) == 2, "Timing's row")
@@ -541,8 +534,7 @@ class ScreenReaderListKeys(Keyboard, Scenario):
         self.stop("Down", "list item", landing.name, ring=False)
 
         # In the Apps list too. A menu of choices opens on the one chosen.
-        self.tab_to("page tab", "Apps", most=15)
-        self.press("space")
+        self.choose_tab("Apps", most=15)
         self.tab_to("push button", "Range")
         self.press("space")
         self.stop("", "menu item", "Day", ring=False)
@@ -585,6 +577,10 @@ class ScreenReaderSettingsOutcomes(Keyboard, Scenario):
         self.tray.choose("Settings…")
         self.screen.activate("Velmora Settings")
         reader.frame("Velmora Settings")
+        # Opened again on the tab shown last time, it starts on that tab, the one stop of the row of tabs.
+        tab = reader.focus_lands(lambda node: node.role == "page tab", "the focus on a tab")
+        self.assertEqual(tab.name, "Tracking")
+        self.assertIn("selected", tab.states)
 
         # Pausing and resuming change the row under the focus, and say so.
         self.tab_to("push button", "Pause 1 Hour", most=20)
@@ -601,8 +597,7 @@ class ScreenReaderSettingsOutcomes(Keyboard, Scenario):
         reader.hears(lambda: "only.example is shown again." in reader.notifications, "the site shown again")
 
         # The diagnostic ID copied says so, on screen and to a reader.
-        self.tab_to("page tab", "Privacy", key="shift+Tab", most=40)
-        self.press("space")
+        self.choose_tab("Privacy", key="shift+Tab", most=40)
         self.tab_to("push button", "Copy the diagnostic ID", most=20)
         self.press("space")
         reader.hears(lambda: "Copied" in reader.notifications, "the copy told")

@@ -19,6 +19,20 @@ bool isReturn(const QKeyEvent& event) { return event.key() == Qt::Key_Return || 
 
 bool isKeyboard(Qt::FocusReason reason) { return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason; }
 
+// A row of tabs or of radio buttons is one Tab stop, its chosen one, and the arrow keys choose among them, as on the
+// desktop's own.
+bool movesByArrows(ButtonRole role) { return role == ButtonRole::pageTab || role == ButtonRole::radio; }
+
+int arrowStep(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return 1;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 Pressable::Pressable(QWidget* parent) : QAbstractButton(parent), m_stage(*this) {
@@ -34,7 +48,8 @@ void Pressable::configure(PlainButton::Content content, Action action, const Pla
     m_options = options;
     showContent();
 
-    setFocusPolicy(options.focusable ? Qt::TabFocus : Qt::NoFocus);
+    const bool isTabStop = options.focusable && !(movesByArrows(options.role) && options.selected == false);
+    setFocusPolicy(isTabStop ? Qt::TabFocus : Qt::NoFocus);
     if (cursor().shape() != options.cursor)
         setCursor(options.cursor);
     if (const QString tip = Appearance::plainToolTip(options.help); tip != toolTip())
@@ -110,8 +125,27 @@ void Pressable::keyPressEvent(QKeyEvent* event) {
         click();
     else if (event->key() == Qt::Key_Space)
         QAbstractButton::keyPressEvent(event);
+    else if (const int step = arrowStep(event->key()); step != 0 && movesByArrows(m_options.role))
+        chooseNeighbour(step);
     else
         event->ignore(); // The arrow keys belong to the list or the scroll view around the button.
+}
+
+void Pressable::chooseNeighbour(int step) {
+    if (!parentWidget())
+        return;
+    QList<Pressable*> row = parentWidget()->findChildren<Pressable*>(Qt::FindDirectChildrenOnly);
+    row.removeIf([this](const Pressable* sibling) {
+        return sibling->options().role != m_options.role || !sibling->isVisible() || !sibling->isEnabled();
+    });
+    // In the order shown: by line, then from the left.
+    std::ranges::sort(row, {}, [](const Pressable* button) { return std::pair(button->y(), button->x()); });
+    const qsizetype at = row.indexOf(this) + step;
+    if (at < 0 || at >= row.size())
+        return;
+    Pressable* next = row[at];
+    next->takeFocus();
+    next->click();
 }
 
 void Pressable::takeFocus() {

@@ -35,6 +35,8 @@ protected:
 
 private:
     void activate();
+    // Chooses the button of the same kind that many places on in its row, as an arrow key does.
+    void chooseNeighbour(int step);
     void showContent();
     QString spokenContent() const;
 

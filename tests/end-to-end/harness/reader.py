@@ -316,6 +316,15 @@ class Keyboard:
             passed.append(node)
         self.fail(f"no {role} {name!r} within {most} Tab stops: {passed}")
 
+    def choose_tab(self, name, key="Tab", most=12):
+        """Tabs on to the row of tabs, which is one stop, and goes along it with the arrow keys to this tab."""
+        tab = self.tab_to("page tab", "", key=key, most=most)
+        names = [node.name for node in Node(tab.accessible.get_parent()).children()]
+        step = "Right" if names.index(name) > names.index(tab.name) else "Left"
+        while tab.name != name:
+            tab = self.stop(step, "page tab")
+        return tab
+
     def menu_items(self):
         """The items of the menu that has just opened, as the Down key reaches them."""
         item = self.stop("Down", "menu item", ring=False)
