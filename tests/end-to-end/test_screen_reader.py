@@ -109,6 +109,8 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
             self.stop("Down", "menu item", "Hide This App", ring=False)
         self.press("Return")
         reader.hears(lambda: "The app is hidden." in reader.notifications, "the app hidden")
+        # The selection, and with it the focus, goes on to the row that came after it.
+        self.stop("", "list item", "Chromium", ring=False)
 
 
 class ScreenReaderChoices(Keyboard, Scenario):

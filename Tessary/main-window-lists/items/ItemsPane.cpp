@@ -38,8 +38,13 @@ ItemsPane::ItemsPane(TodayModel& model, const Ink& ink, ListServices services)
     Accessibility::followSelection(*this);
     followTab();
     connect(&model, &TodayModel::tabChanged, this, &ItemsPane::followTab);
-    connect(&model, &TodayModel::rangeChanged, this, &ItemsPane::clearSpan);
-    connect(&model, &TodayModel::selectedChanged, this, &ItemsPane::clearSpan);
+    // Another period has other rows, none of which takes the place of a picked one that is not in it.
+    for (const auto signal : {&TodayModel::rangeChanged, &TodayModel::selectedChanged}) {
+        connect(&model, signal, this, [this] {
+            m_shown.ids.clear();
+            clearSpan();
+        });
+    }
     connect(&model, &TodayModel::detailChanged, this, [this] {
         m_index.reset();
         refresh();
@@ -129,6 +134,14 @@ View ItemsPane::columns() {
     const std::shared_ptr<const Listing> list = listing();
     if (std::exchange(m_picksFirst, false))
         m_state.move(1, list->sections);
+    // A row that went from under the selection, as an app hidden from its menu, leaves it on its neighbour, where a
+    // reader goes on; a search, a filter or a span that leaves it out does not move it.
+    const QStringList seen = std::exchange(m_shown.ids, m_state.visibleIDs(list->sections));
+    const Shown::Choice choice{m_state.query, m_state.filter, m_state.more, m_state.span};
+    if (std::exchange(m_shown.choice, choice) == choice) {
+        m_state.keepPickNear(seen, list->sections);
+        m_shown.ids = m_state.visibleIDs(list->sections);
+    }
 
     // Each tab's list starts at its top.
     const View column = ListColumn(list, [this] { setFocus(); }).id(rawValue(model().tab()));

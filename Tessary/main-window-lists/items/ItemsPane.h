@@ -45,6 +45,12 @@ private:
 
     ListServices m_services;
     ListState m_state;
+    // The rows as last shown, and what the person chose that decided them.
+    struct Shown {
+        using Choice = std::tuple<QString, std::optional<SiteTag>, std::set<SiteTag>, std::optional<BucketRange>>;
+        QStringList ids;
+        Choice choice;
+    } m_shown;
     std::shared_ptr<const ItemIndex> m_index;
     bool m_picksFirst = pickFirst;
     // Counts what the search found once the typing has paused, not at every letter.
