@@ -290,7 +290,8 @@ class ScreenReaderImportReport(Keyboard, Scenario):
         self.assertEqual(len(apps), 1)
         rows = apps[0].children()
         self.assertEqual([node.role for node in rows], ["list item"])
-        self.assertRegex(rows[0].name, r"^Code, \d+:\d\d a day$")
+        # A length of time is heard in words, not as a time of day.
+        self.assertRegex(rows[0].name, r"^Code, \d+ hours?(, \d+ minutes?)? a day$")
         self.assertIn("showing", rows[0].states)
         self.assertFalse(page.find("list", "Sites you visit most"))
         # What was found is told as it comes, as the page changes around the focus.
@@ -466,6 +467,8 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
         # Each day is read once: what it would say after its name, its name says already.
         days = Node(reader.focus_events[-1].accessible.get_parent()).children()
         self.assertTrue(all(not day.accessible.get_description() for day in days), days)
+        # Its time on screens is heard as a length of time, not as a time of day.
+        self.assertIn(", 1 hour", [day.name[-8:] for day in days])
 
         # A step that keeps the focus on its button tells the day it came to, as the title does.
         self.tab_to("push button", "Previous")

@@ -61,7 +61,8 @@ View dayCell(const MonthGrid::Month& month, const DayRow& row, const DayShape& s
                         {.size = 10, .weight = QFont::DemiBold, .color = ink.ink()}),
                    Text(screens, {.size = 10, .color = ink.sub()})}}
             .padding(cellInset, 0);
-    const QString name = Fmt::date(row.id, "EEEE MMMM d", month.calendar) + u", "_s + screens;
+    const QString spoken = shape.known ? Fmt::spokenDuration(shape.exactScreens) : MonthFigures::unknown;
+    const QString name = Fmt::date(row.id, "EEEE MMMM d", month.calendar) + u", "_s + spoken;
     return HoverButton(content, ink, {.top = cellInset, .bottom = cellInset}, [open, day = row.id] { open(day); },
                        {.name = name});
 }

@@ -85,10 +85,11 @@ View SidebarEntries::day(TodayModel& model, const Ink& ink, const DayCurve& curv
             Text(screens, {.weight = weight, .color = color}).width(42, Qt::AlignRight)};
 
     const QString fullDate = date("EEEE MMMM d");
-    return plate(content.height(dayHeight), ink, [&model, start = curve.start] { model.select(start); },
-                 {.name = fullDate + u", "_s + screens,
-                  .help = fullDate,
-                  .selected = selected,
-                  .focusable = false,
-                  .role = ButtonRole::listItem});
+    return plate(
+        content.height(dayHeight), ink, [&model, start = curve.start] { model.select(start); },
+        {.name = fullDate + u", "_s + (curve.screens > secondsPerMinute ? Fmt::spokenDuration(curve.screens) : screens),
+         .help = fullDate,
+         .selected = selected,
+         .focusable = false,
+         .role = ButtonRole::listItem});
 }

@@ -163,9 +163,9 @@ TEST_F(ItemsPaneTest, AnotherTabTakesNeitherThePickNorTheFilter) {
 
 TEST_F(ItemsPaneTest, ATypeFiltersTheListAndAgainShowsAll) {
     show(Tab::websites);
-    screen->click(label(SiteTag::video) + ", 25%, 0:10");
+    screen->click(label(SiteTag::video) + ", 25%, 10 minutes");
     EXPECT_FALSE(lists("github.com"));
-    screen->click(label(SiteTag::video) + ", 0:10, 25%");
+    screen->click(label(SiteTag::video) + ", 10 minutes, 25%");
     EXPECT_TRUE(lists("github.com"));
     EXPECT_THAT(events(), ElementsAre("type_filter video"));
 }

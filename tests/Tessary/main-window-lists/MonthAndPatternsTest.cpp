@@ -54,9 +54,9 @@ TEST_F(MonthPaneTest, ADayStandsUnderItsWeekdayAndOpensOnAClick) {
     const Screen screen(pane, {900, 700});
     settle();
     EXPECT_TRUE(screen.shows("1/7"));
-    EXPECT_TRUE(screen.shows("2:10")) << "the types count the short day too";
+    EXPECT_TRUE(screen.shows("2 hours, 10 minutes")) << "the types count the short day too";
     EXPECT_TRUE(screen.shows("Monday, June 16, –"));
-    EXPECT_NEAR(screen.rect("Thursday, June 12, 2:00").center().x(), screen.rect("Thu").center().x(), 2);
+    EXPECT_NEAR(screen.rect("Thursday, June 12, 2 hours").center().x(), screen.rect("Thu").center().x(), 2);
 
     screen.click("June 12");
     EXPECT_EQ(model->tab(), Tab::day);

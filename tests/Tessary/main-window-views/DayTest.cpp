@@ -61,13 +61,13 @@ TEST(LaneGrid, ReadsDownTheLeftColumnFirstAndFallsBackToOne) {
     ViewHost host([&] { return LaneGrid(figure, {}, {}); });
     const Screen screen(host, {648, 300});
 
-    EXPECT_EQ(screen.rect("C, 0:10").left(), screen.rect("A, 0:10").left());
-    EXPECT_EQ(screen.rect("D, 0:10").top(), screen.rect("A, 0:10").top());
-    EXPECT_EQ(screen.find("A, 0:10")->text(QAccessible::Description), "Compared with your last 14 days  −0:30");
-    EXPECT_EQ(screen.find("B, 0:10")->text(QAccessible::Description), "Compared with your last 14 days  ±0");
+    EXPECT_EQ(screen.rect("C, 10 minutes").left(), screen.rect("A, 10 minutes").left());
+    EXPECT_EQ(screen.rect("D, 10 minutes").top(), screen.rect("A, 10 minutes").top());
+    EXPECT_EQ(screen.find("A, 10 minutes")->text(QAccessible::Description), "Compared with your last 14 days  −0:30");
+    EXPECT_EQ(screen.find("B, 10 minutes")->text(QAccessible::Description), "Compared with your last 14 days  ±0");
 
     host.resize(647, 300);
-    EXPECT_EQ(screen.rect("D, 0:10").left(), screen.rect("A, 0:10").left());
+    EXPECT_EQ(screen.rect("D, 10 minutes").left(), screen.rect("A, 10 minutes").left());
 }
 
 TEST(FigureHover, NamesWhatFilledTheSlot) {

@@ -80,7 +80,10 @@ View childLine(const Listing& list, const Detail::Item& child) {
     // Somebody without a mouse reaches the same menu with Tab and Space.
     const MenuBuilder menu = list.commands.childMenu(child.id);
     return PlainButton(line.padding(ringRoom, 0), {},
-                       {.name = child.name + u", "_s + time, .help = child.id, .cornerRadius = 4, .menu = menu})
+                       {.name = child.name + u", "_s + Fmt::spokenDuration(child.seconds),
+                        .help = child.id,
+                        .cornerRadius = 4,
+                        .menu = menu})
         .padding(-ringRoom, 0)
         .contextMenu(menu);
 }
