@@ -481,8 +481,21 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
         reader.hears(lambda: len(reader.notifications) > told and
                      reader.notifications[-1] in reader.frame("Velmora — ").name, "the day stepped back to")
 
+        # A stretch of the day opens and closes, and says so, as a tree's row does; it is not selected.
+        for _ in range(30):
+            stretch = self.stop("Tab", None, ring=False)
+            if "expandable" in stretch.states:
+                break
+        self.assertIn("collapsed", stretch.states)
+        self.press("space")
+        reader.hears(lambda: (stretch.name, True) in [(node.name, on) for node, on in reader.expansions], "opened")
+        self.assertIn("expanded", Node(stretch.accessible).states)
+        self.assertNotIn("selected", Node(stretch.accessible).states)
+        self.press("space")
+        reader.hears(lambda: (stretch.name, False) in [(node.name, on) for node, on in reader.expansions], "closed")
+
         # The pause button says that it opens a menu, and the menu starts on its first item, heard at once.
-        pause = self.tab_to("push button", "Pause")
+        pause = self.tab_to("push button", "Pause", key="shift+Tab", most=40)
         self.assertEqual(pause.accessible.get_localized_role_name(), "button menu")
         self.press("space")
         self.stop("", "menu item", "Pause for 1 Hour", ring=False)

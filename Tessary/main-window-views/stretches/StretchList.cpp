@@ -56,7 +56,7 @@ View block(TodayModel& model, const Detail::Stretch& stretch, const Detail& deta
     const bool open = model.focusStart() == stretch.start;
     const HoverButton row(summary(stretch, open, detail, model.calendar(), ink), ink,
                           {.left = blockInset, .right = blockInset}, [&model, stretch] { model.toggleFocus(stretch); },
-                          {.selected = open, .cornerRadius = cornerRadius});
+                          {.expanded = open, .cornerRadius = cornerRadius});
     return Column{{}, row, open ? inspector(model, stretch, ink) : View()}
         .padding(blockInset, 0)
         .background(open ? Fill(ink.raised(), cornerRadius) : View())

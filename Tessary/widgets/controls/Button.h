@@ -11,6 +11,7 @@ struct PlainButtonOptions {
     QString help;                 // plain-text tooltip
     QString description;          // for screen readers, beyond the name; the tooltip when empty
     std::optional<bool> selected; // set on entries of which one is the current one
+    std::optional<bool> expanded; // set on one that opens and closes what it heads
     bool focusable = true;        // false in lists that the host's arrow keys drive
     bool isDefault = false;       // Return presses it from anywhere in its window
     double cornerRadius = 6;      // of the keyboard focus ring

@@ -43,6 +43,7 @@ Pressable::Pressable(QWidget* parent) : QAbstractButton(parent), m_stage(*this) 
 
 void Pressable::configure(PlainButton::Content content, Action action, const PlainButtonOptions& options) {
     const std::optional<bool> wasSelected = std::exchange(m_options.selected, options.selected);
+    const std::optional<bool> wasExpanded = std::exchange(m_options.expanded, options.expanded);
     m_content = std::move(content);
     m_action = std::move(action);
     m_options = options;
@@ -75,7 +76,8 @@ void Pressable::configure(PlainButton::Content content, Action action, const Pla
     if (options.role == ButtonRole::listItem)
         Accessibility::entryChanged(*this);
     // A screen reader hears of a choice only when it is told; it does not ask again by itself.
-    if (wasSelected.has_value() && options.selected.value_or(false) != wasSelected.value_or(false))
+    if ((wasSelected.has_value() && options.selected.value_or(false) != wasSelected.value_or(false)) ||
+        (wasExpanded.has_value() && options.expanded.value_or(false) != wasExpanded.value_or(false)))
         Accessibility::choiceChanged(*this);
 }
 

@@ -7,10 +7,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -544,6 +549,10 @@ public:
             state.selected = options.selected.value_or(false);
         }
         state.hasPopup = options.menu != nullptr;
+        // Opened, it is expanded rather than selected, as a tree's row is.
+        state.expandable = options.expanded.has_value();
+        state.expanded = options.expanded.value_or(false);
+        state.collapsed = state.expandable && !state.expanded;
         if (options.role == ButtonRole::listItem) {
             const SelectionFollower* follower = SelectionFollower::around(*pressable);
             state.focusable = state.focusable || follower != nullptr;
@@ -593,6 +602,20 @@ private:
     QTimer m_lapse;
 };
 
+// Qt's bridge to the accessibility bus tells of a change of only a few states, not of one that opens or closes. It is
+// told here as the bridge tells the others, on the bridge's own connection, so that it comes from the program's object.
+void tellExpanded(QAccessibleInterface& accessible, bool expanded) {
+    const QDBusConnection bridge(u"a11y"_s);
+    if (!bridge.isConnected())
+        return;
+    QDBusMessage change = QDBusMessage::createSignal(u"/org/a11y/atspi/accessible/"_s +
+                                                         QString::number(QAccessible::uniqueId(&accessible)),
+                                                     u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s);
+    change << u"expanded"_s << (expanded ? 1 : 0) << 0 << QVariant::fromValue(QDBusVariant(0))
+           << QVariant::fromValue(QVariantMap());
+    bridge.send(change);
+}
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (auto* announcement = dynamic_cast<Announcement*>(object))
         return new QAccessibleWidget(announcement, QAccessible::Notification);
@@ -627,8 +650,12 @@ void Accessibility::choiceChanged(QWidget& button) {
     QAccessible::State changed;
     changed.checked = now.checkable;
     changed.selected = now.selectable;
+    changed.expanded = now.expandable;
+    changed.collapsed = now.expandable;
     QAccessibleStateChangeEvent stateChange(&button, changed);
     QAccessible::updateAccessibility(&stateChange);
+    if (now.expandable)
+        tellExpanded(*accessible, now.expanded);
     // Tabs and list entries are heard as the selection of what holds them.
     if (now.selectable) {
         QAccessibleEvent selection(&button, QAccessible::Selection);

@@ -21,7 +21,7 @@ void install();
 void followSelection(QWidget& host);
 // Called when a list item has been laid out again, perhaps for another entry.
 void entryChanged(QWidget& item);
-// Called when one of the kit's buttons has become selected, checked or pressed, or has stopped being so.
+// Called when one of the kit's buttons has become selected, checked, pressed or expanded, or has stopped being so.
 void choiceChanged(QWidget& button);
 // Has screen readers say the outcome of something the person did, such as a file saved, in the window in front.
 void announce(const QString& text);

@@ -154,7 +154,7 @@ TEST_F(MainViewTest, TheSceneReadsOutAnHourAndOpensItsStretch) {
 
     screen->click(onScene(8.8));
     loaded();
-    EXPECT_TRUE(screen->state("09:00–12:00").selected);
+    EXPECT_TRUE(screen->state("09:00–12:00, Editor, 3 hours").expanded);
     EXPECT_TRUE(screen->texts().contains(hostileTitle));
     EXPECT_TRUE(
         eventually([&] { return page().verticalScrollBar()->value() == page().verticalScrollBar()->maximum(); }));

@@ -77,13 +77,15 @@ class Reader:
         self.selections = []
         # Each object that was told to have become checked or pressed, or to be so no longer, with its new state.
         self.checks = []
+        # Each object that was told to have opened what it heads, or closed it, with its new state.
+        self.expansions = []
         # What was told as it came into view, as a screen reader speaks a notification.
         self.notifications = []
         # Each object whose text caret was told to move, with the number of focus events told before it.
         self.caret_moves = []
         self.listener = Atspi.EventListener.new(self._heard)
         for kind in ("object:state-changed:focused", "object:state-changed:selected", "object:state-changed:checked",
-                     "object:state-changed:showing", "object:text-caret-moved"):
+                     "object:state-changed:expanded", "object:state-changed:showing", "object:text-caret-moved"):
             self.listener.register(kind)
         self.last_shot = None
 
@@ -92,7 +94,8 @@ class Reader:
             self.caret_moves.append((event.source, len(self.focus_events)))
             return
         checked = event.type.endswith("checked")
-        if event.detail1 != 1 and not checked:
+        expanded = event.type.endswith("expanded")
+        if event.detail1 != 1 and not (checked or expanded):
             return
         try:
             node = Node(event.source)
@@ -103,6 +106,8 @@ class Reader:
                 self.notifications.append(node.name)
         elif checked:
             self.checks.append((node, event.detail1 == 1))
+        elif expanded:
+            self.expansions.append((node, event.detail1 == 1))
         else:
             (self.focus_events if event.type.endswith("focused") else self.selections).append(node)
 
