@@ -512,7 +512,20 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
         month = self.stop("Tab", "push button", ring=False)
         self.press("space")
         reader.hears(lambda: any(text.startswith(month.name) for text in reader.notifications), "the month opened")
-        self.stop("shift+Tab", "push button", "Patterns", ring=False)
+        # The month's grid of days is one Tab stop, today, and the arrow keys go from day to day, by week up and down.
+        is_day = lambda node: re.match(r"[A-Z][a-z]+day, [A-Z][a-z]+ \d+, ", node.name)
+        for _ in range(20):
+            today = self.stop("Tab", None, ring=False)
+            if is_day(today):
+                break
+        yesterday = self.stop("Left", "push button")
+        self.assertNotEqual(yesterday.name, today.name)
+        week_before = self.stop("Up", "push button")
+        self.assertEqual(week_before.box[0], yesterday.box[0])
+        self.assertLess(week_before.box[1], yesterday.box[1])
+        self.assertFalse(is_day(self.stop("Tab", None, ring=False)))
+        self.stop("shift+Tab", "push button", today.name)
+        self.tab_to("push button", "Patterns", key="shift+Tab", most=15)
         self.press("space")
         reader.hears(lambda: "Patterns" in reader.notifications, "Patterns opened")
 

@@ -17,6 +17,9 @@ struct PlainButtonOptions {
     double cornerRadius = 6;      // of the keyboard focus ring
     Qt::CursorShape cursor = Qt::ArrowCursor;
     MenuBuilder menu; // opens under the button when it is pressed
+    // Set on the cells of a grid of this many columns, which the arrow keys go through; the grid is one Tab stop, the
+    // cell that is `focusable`.
+    int gridColumns = 0;
     ButtonRole role = ButtonRole::button;
 };
 

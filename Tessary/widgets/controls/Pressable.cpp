@@ -23,12 +23,14 @@ bool isKeyboard(Qt::FocusReason reason) { return reason == Qt::TabFocusReason ||
 // desktop's own.
 bool movesByArrows(ButtonRole role) { return role == ButtonRole::pageTab || role == ButtonRole::radio; }
 
-int arrowStep(int key) {
+// How many places on an arrow key goes: across a line, or down a grid's column.
+int arrowStep(int key, const PlainButtonOptions& options) {
+    const int down = options.gridColumns > 0 ? options.gridColumns : 1;
     switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Up: return -1;
-    case Qt::Key_Right:
-    case Qt::Key_Down: return 1;
+    case Qt::Key_Left: return -1;
+    case Qt::Key_Right: return 1;
+    case Qt::Key_Up: return -down;
+    case Qt::Key_Down: return down;
     default: return 0;
     }
 }
@@ -127,18 +129,21 @@ void Pressable::keyPressEvent(QKeyEvent* event) {
         click();
     else if (event->key() == Qt::Key_Space)
         QAbstractButton::keyPressEvent(event);
-    else if (const int step = arrowStep(event->key()); step != 0 && movesByArrows(m_options.role))
-        chooseNeighbour(step);
+    else if (const int step = arrowStep(event->key(), m_options);
+             step != 0 && (movesByArrows(m_options.role) || m_options.gridColumns > 0))
+        goToNeighbour(step);
     else
         event->ignore(); // The arrow keys belong to the list or the scroll view around the button.
 }
 
-void Pressable::chooseNeighbour(int step) {
+void Pressable::goToNeighbour(int step) {
     if (!parentWidget())
         return;
     QList<Pressable*> row = parentWidget()->findChildren<Pressable*>(Qt::FindDirectChildrenOnly);
     row.removeIf([this](const Pressable* sibling) {
-        return sibling->options().role != m_options.role || !sibling->isVisible() || !sibling->isEnabled();
+        const PlainButtonOptions& options = sibling->options();
+        return options.role != m_options.role || options.gridColumns != m_options.gridColumns ||
+               !sibling->isVisible() || !sibling->isEnabled();
     });
     // In the order shown: by line, then from the left.
     std::ranges::sort(row, {}, [](const Pressable* button) { return std::pair(button->y(), button->x()); });
@@ -147,7 +152,9 @@ void Pressable::chooseNeighbour(int step) {
         return;
     Pressable* next = row[at];
     next->takeFocus();
-    next->click();
+    // In a row of choices the arrow keys choose; in a grid they only go from cell to cell.
+    if (m_options.gridColumns == 0)
+        next->click();
 }
 
 void Pressable::takeFocus() {

@@ -35,8 +35,9 @@ protected:
 
 private:
     void activate();
-    // Chooses the button of the same kind that many places on in its row, as an arrow key does.
-    void chooseNeighbour(int step);
+    // Goes to the button of the same kind that many places on in its row or grid, and chooses it in a row of choices,
+    // as an arrow key does.
+    void goToNeighbour(int step);
     void showContent();
     QString spokenContent() const;
 

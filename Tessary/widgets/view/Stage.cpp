@@ -158,9 +158,9 @@ Stage::Stage(QWidget& owner) : m_owner(owner) { Accessibility::install(); }
 
 bool Stage::isLayingOut() { return layingOut > 0; }
 
-QWidgetList Stage::readingOrder(QWidget& root) {
+QWidgetList Stage::readingOrder(QWidget& root, bool everyWidget) {
     QWidgetList order;
-    if (root.focusPolicy() != Qt::NoFocus)
+    if (everyWidget || root.focusPolicy() != Qt::NoFocus)
         order.append(&root);
     QWidgetList children;
     if (const auto* staged = dynamic_cast<StageWidget*>(&root)) {
@@ -171,7 +171,7 @@ QWidgetList Stage::readingOrder(QWidget& root) {
     }
     for (QWidget* child : std::as_const(children)) {
         if (child && !child->isWindow())
-            order += readingOrder(*child);
+            order += readingOrder(*child, everyWidget);
     }
     return order;
 }

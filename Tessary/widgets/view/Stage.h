@@ -55,8 +55,8 @@ public:
     void show(const View& view);
     // While true, the controls being placed keep the focus where it is.
     static bool isLayingOut();
-    // `root` and the widgets inside it that can take the focus, in the order in which they are shown.
-    static QWidgetList readingOrder(QWidget& root);
+    // `root` and the widgets inside it that can take the focus, or all of them, in the order in which they are shown.
+    static QWidgetList readingOrder(QWidget& root, bool everyWidget = false);
     void paint(QPainter& painter, const QRect& exposed) const;
     // Answers tooltip and context menu events that fall on a view that has one.
     bool handle(QEvent& event) const;

@@ -132,6 +132,13 @@ bool ViewHost::focusNextPrevChild(bool next) {
             return true;
         }
     }
+    // A cell of a grid or a tab that the arrow keys went to is no Tab stop, and Qt would tab on from its own group's.
+    if (QWidget* focused = window()->focusWidget(); focused && !(focused->focusPolicy() & Qt::TabFocus)) {
+        if (QWidget* beyond = tabStopBeyond(*focused, next)) {
+            beyond->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     // Qt's tab order is the order of creation, which after a few refreshes is not the order on screen.
     if (!hostAround(parentWidget())) {
         const QWidgetList order = Stage::readingOrder(*this);
@@ -145,6 +152,27 @@ bool ViewHost::focusNextPrevChild(bool next) {
             area->ensureWidgetVisible(focused);
     }
     return moved;
+}
+
+QWidget* ViewHost::tabStopBeyond(QWidget& focused, bool next) {
+    const QWidgetList order = Stage::readingOrder(*window(), true);
+    const auto* button = dynamic_cast<const Pressable*>(&focused);
+    const auto isOfGroup = [&](const QWidget* widget) {
+        const auto* other = dynamic_cast<const Pressable*>(widget);
+        return button && other && other->parentWidget() == button->parentWidget() &&
+               other->options().role == button->options().role &&
+               other->options().gridColumns == button->options().gridColumns;
+    };
+    const qsizetype at = order.indexOf(&focused);
+    if (at < 0)
+        return nullptr;
+    // Round the window, as Tab goes from its last stop to its first.
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        QWidget* widget = order[(at + (next ? step : order.size() - step)) % order.size()];
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() && !isOfGroup(widget))
+            return widget;
+    }
+    return nullptr;
 }
 
 Embed::Embed(QWidget* widget)

@@ -63,6 +63,30 @@ TEST_F(MonthPaneTest, ADayStandsUnderItsWeekdayAndOpensOnAClick) {
     EXPECT_EQ(model->selected(), on(6, 12));
 }
 
+// The grid is one Tab stop, today, whose arrow keys go by day across and by week up and down.
+TEST_F(MonthPaneTest, TheArrowKeysGoThroughTheDays) {
+    record({editing(on(6, 2, 9), 7200)});
+    open();
+    model->openJournal();
+    MonthPane pane(*model, Ink());
+    const Screen screen(pane, {900, 700});
+    settle();
+    const QString today = "Wednesday, June 18, –";
+    EXPECT_TRUE(screen.state(today).focusable);
+    EXPECT_FALSE(screen.state("Tuesday, June 17, –").focusable);
+
+    screen.find(today)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    screen.press(Qt::Key_Left);
+    EXPECT_TRUE(screen.state("Tuesday, June 17, –").focused);
+    screen.press(Qt::Key_Up);
+    EXPECT_TRUE(screen.state("Tuesday, June 10, –").focused);
+    screen.press(Qt::Key_Down);
+    screen.press(Qt::Key_Right);
+    EXPECT_TRUE(screen.state(today).focused);
+    screen.press(Qt::Key_Right);
+    EXPECT_TRUE(screen.state(today).focused) << "the grid ends at today";
+}
+
 TEST_F(PatternsPaneTest, CardsReplaceTheEmptyStateOnceThereArePatterns) {
     open();
     PatternsPane pane(*model, Ink());
