@@ -481,11 +481,18 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
         reader.hears(lambda: len(reader.notifications) > told and
                      reader.notifications[-1] in reader.frame("Velmora — ").name, "the day stepped back to")
 
-        # A stretch of the day opens and closes, and says so, as a tree's row does; it is not selected.
+        # The day's headline and each figure are a stop of their own, read whole, with its ring, on the way to its
+        # stretches; a stretch opens and closes, and says so, as a tree's row does; it is not selected.
+        passed = []
         for _ in range(30):
             stretch = self.stop("Tab", None, ring=False)
             if "expandable" in stretch.states:
                 break
+            if stretch.role == "section":
+                self.assertTrue(reader.sees_ring(stretch, "figure"), stretch)
+            passed.append(stretch)
+        self.assertTrue(any(node.role == "section" and node.name.startswith("1 hour On screens") for node in passed),
+                        passed)
         self.assertIn("collapsed", stretch.states)
         self.press("space")
         reader.hears(lambda: (stretch.name, True) in [(node.name, on) for node, on in reader.expansions], "opened")

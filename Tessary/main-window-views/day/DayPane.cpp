@@ -118,11 +118,14 @@ View DayPane::headline(const std::optional<DayShape>& shape) const {
                               .weight = QFont::DemiBold,
                               .color = ink().title(),
                               .lines = TextStyle::anyLines};
-    return Column{
-        {.spacing = 8},
-        Column{{.spacing = 4}, ForEach(headline.lines, [&](const QString& line) { return Text(line, lineStyle); })},
-        headline.note.isEmpty() ? View()
-                                : Text(headline.note, {.color = ink().titleSub(), .lines = TextStyle::anyLines})};
+    // It lies on the sky, as the toolbar does, and its ring is drawn for the sky.
+    return Readable(Column{{.spacing = 8},
+                           Column{{.spacing = 4},
+                                  ForEach(headline.lines, [&](const QString& line) { return Text(line, lineStyle); })},
+                           headline.note.isEmpty()
+                               ? View()
+                               : Text(headline.note, {.color = ink().titleSub(), .lines = TextStyle::anyLines})})
+        .scheme({.dark = ink().skin.darkSky(), .accent = ink().run()});
 }
 
 View DayPane::loadingArea() const {

@@ -391,7 +391,9 @@ public:
 
     Q_DISABLE_COPY_MOVE(StageInterface)
 
-    int childCount() const override { return static_cast<int>(presented().size() + others().size()); }
+    int childCount() const override {
+        return readsWhole() ? 0 : static_cast<int>(presented().size() + others().size());
+    }
 
     QAccessibleInterface* listInterface(std::size_t list) const {
         const int key = static_cast<int>(list);
@@ -410,6 +412,14 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         const QString own = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && own.isEmpty() && readsWhole()) {
+            QStringList texts;
+            for (const Stage::Element& element : elements()) {
+                if (!element.widget && !element.isGraphic && !element.isList && !element.label.isEmpty())
+                    texts.append(element.label);
+            }
+            return texts.join(u' ');
+        }
         if (kind != QAccessible::Name || !own.isEmpty() ||
             !object()->property(Accessibility::namedByHeadingProperty).toBool())
             return own;
@@ -447,6 +457,8 @@ public:
     }
 
 private:
+    bool readsWhole() const { return object() && object()->property(Accessibility::namedByTextsProperty).toBool(); }
+
     // The elements in reading order, where a list stands for its rows and a grouping for its lists.
     std::vector<std::size_t> presented() const {
         std::vector<std::size_t> shown;

@@ -11,6 +11,8 @@ inline constexpr char roleProperty[] = "accessibleRole";
 
 // A stage widget that has this property set to true is named by its first text, when it has no name of its own.
 inline constexpr char namedByHeadingProperty[] = "namedByHeading";
+// One that has this set to true is named by all its texts, in reading order, and has no children to read again.
+inline constexpr char namedByTextsProperty[] = "namedByTexts";
 
 // Safe to call any number of times.
 void install();
