@@ -417,6 +417,9 @@ class ScreenReaderSmallWindows(Keyboard, Scenario):
         # The window keeps its empty title, but a reader names it; the application's shortcuts work in it too.
         self.tray.choose("About Velmora")
         reader.hears(lambda: "active" in reader.frame("About Velmora").states, "About in front")
+        # What it says is a stop that a reader hears whole, not text found only by looking about.
+        self.assertTrue([node for node in reader.frame("About Velmora").find("section")
+                         if node.name.startswith("Velmora Version") and "focusable" in node.states])
         self.press("ctrl+comma")
 
         # Showing a hidden site again takes away its row; the focus goes on to the next site's Show, not to the tabs.
@@ -580,6 +583,9 @@ class ScreenReaderListKeys(Keyboard, Scenario):
         reader.hears(lambda: (focused := reader.focused()) and focused.name.startswith("Range"), "Range again")
         self.tab_to("panel", "Apps")
         first = self.stop("Down", "list item", ring=False)
+        # The inspector's figures for the row are stops that a reader hears whole.
+        wait_for(lambda: any("of this time" in node.name and "focusable" in node.states
+                             for node in reader.frame("Velmora — ").find("section")), "the row's figures")
         last = self.stop("End", "list item", ring=False)
         self.assertNotEqual(first.name, last.name)
         self.stop("Home", "list item", first.name, ring=False)

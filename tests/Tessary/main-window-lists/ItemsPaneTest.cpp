@@ -130,7 +130,7 @@ TEST_F(ItemsPaneTest, ADragAcrossTheChartNarrowsEverythingUntilTheDayChanges) {
     EXPECT_TRUE(screen->shows("12:00–15:00"));
     EXPECT_TRUE(screen->shows("0:10 of 1:40 at the Mac"));
     EXPECT_FALSE(lists("github.com"));
-    EXPECT_THAT(screen->texts(), Contains("0% of this time"));
+    EXPECT_THAT(screen->texts(), Contains("0 m 0% of this time"));
     screen->click("Show All");
     EXPECT_TRUE(lists("github.com"));
 

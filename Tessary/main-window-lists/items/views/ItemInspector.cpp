@@ -45,9 +45,9 @@ View timeAndShare(const Listing& list, const ItemRow& row) {
     const auto inSpan = std::ranges::find(list.inSpan, row.item, &ItemRow::item);
     const Seconds shown = inSpan == list.inSpan.end() ? 0 : inSpan->seconds;
     const int percent = truncated(100 * shown / std::max(list.total, 1.0));
-    return Column{{},
-                  BigReadout(shown, list.ink, 34),
-                  Text(L("%d%% of this time", percent), {.size = 11, .color = list.ink.sub()})};
+    return Readable(Column{{},
+                           BigReadout(shown, list.ink, 34),
+                           Text(L("%d%% of this time", percent), {.size = 11, .color = list.ink.sub()})});
 }
 
 View chart(const Listing& list, const ItemRow& row) {
