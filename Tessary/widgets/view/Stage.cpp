@@ -158,6 +158,17 @@ Stage::Stage(QWidget& owner) : m_owner(owner) { Accessibility::install(); }
 
 bool Stage::isLayingOut() { return layingOut > 0; }
 
+bool Stage::holdsFocusIn(const QString& id) const {
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return false;
+    for (auto slot = m_widgets.cbegin(); slot != m_widgets.cend(); ++slot) {
+        if (slot.value() == focused)
+            return slot.key().contains(u'/' + id + u'\n') || slot.key().contains(u'/' + id + u'/');
+    }
+    return false;
+}
+
 QWidgetList Stage::readingOrder(QWidget& root, bool everyWidget) {
     QWidgetList order;
     if (everyWidget || root.focusPolicy() != Qt::NoFocus)

@@ -55,6 +55,8 @@ public:
     void show(const View& view);
     // While true, the controls being placed keep the focus where it is.
     static bool isLayingOut();
+    // Whether the focused control stands in the view with this id, as the last layout placed it.
+    bool holdsFocusIn(const QString& id) const;
     // `root` and the widgets inside it that can take the focus, or all of them, in the order in which they are shown.
     static QWidgetList readingOrder(QWidget& root, bool everyWidget = false);
     void paint(QPainter& painter, const QRect& exposed) const;

@@ -100,7 +100,12 @@ struct Builder {
                                                                .weight = QFont::Medium,
                                                                .color = ink.skin.ink().color(0.85),
                                                                .spoken = Fmt::spokenDuration(section.seconds)});
-        const Action toggle = list.fading([&state = state, tag = section.tag] { state.toggleFilter(tag); });
+        // The header stays in sight, and with it the focus, also when the other sections come back above it.
+        const Action toggle = list.fading([&state = state, &pane = list.pane, tag = section.tag] {
+            state.toggleFilter(tag);
+            if (auto* host = qobject_cast<ViewHost*>(&pane))
+                host->reveal(u'\n' + rawValue(tag));
+        });
         const HoverButton button(line(name, sectionChart(section), time), ink, {overhang, 5, overhang, 5}, toggle,
                                  {.selected = state.filter == section.tag, .role = ButtonRole::toggle});
         return Column{{.spacing = 7}, button, Hairline(ink.hair())}.height(sectionHeaderHeight, Qt::AlignBottom);
