@@ -229,9 +229,14 @@ class ScreenReaderLists(Keyboard, Scenario):
         chromium = self.stop("Down", "list item", "Chromium", ring=False)
         self.assertEqual(first(self.assert_is_counted_among(chromium, "Browsers")), ["Chromium"])
         sections = Node(code.accessible.get_parent().get_parent())
+        # The link in the Browsers header is heard beside it, not inside the check box, whose state is none of its.
         self.assertEqual([(node.role, name) for node, name in zip(sections.children(), first(sections.children()))],
                          [("check box", "Work tools"), ("list", "Work tools"),
-                          ("check box", "Browsers"), ("list", "Browsers")])
+                          ("check box", "Browsers"), ("push button", "Counted by site in Websites"),
+                          ("list", "Browsers")])
+        link = sections.children()[3]
+        self.assertNotIn("check box", [node.role for node in link.ancestors()])
+        self.assertFalse(sections.children()[2].children())
         # Each of them and what holds it agree on where it stands, both ways.
         for index, node in enumerate(sections.children()):
             self.assertEqual(node.accessible.get_index_in_parent(), index, node)
