@@ -684,12 +684,14 @@ void tellExpanded(QAccessibleInterface& accessible, bool expanded) {
     const QDBusConnection bridge(u"a11y"_s);
     if (!bridge.isConnected())
         return;
-    QDBusMessage change = QDBusMessage::createSignal(u"/org/a11y/atspi/accessible/"_s +
-                                                         QString::number(QAccessible::uniqueId(&accessible)),
-                                                     u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s);
-    change << u"expanded"_s << (expanded ? 1 : 0) << 0 << QVariant::fromValue(QDBusVariant(0))
-           << QVariant::fromValue(QVariantMap());
-    bridge.send(change);
+    // A reader keeps each state as it was last told, so the other of the pair changes too, and first.
+    const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(&accessible));
+    for (const auto& [state, on] : {std::pair(u"collapsed"_s, !expanded), std::pair(u"expanded"_s, expanded)}) {
+        QDBusMessage change = QDBusMessage::createSignal(path, u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s);
+        change << state << (on ? 1 : 0) << 0 << QVariant::fromValue(QDBusVariant(0))
+               << QVariant::fromValue(QVariantMap());
+        bridge.send(change);
+    }
 }
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
