@@ -40,6 +40,10 @@
       <translation>%@ ist ausgeblendet.</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>%@ wird wieder angezeigt.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ Bewegung</translation>
     </message>
@@ -115,6 +119,13 @@
     <message>
       <source>%d nights %@</source>
       <translation>%d Nächte %@</translation>
+    </message>
+    <message numerus="yes">
+      <source>%d results</source>
+      <translation>
+        <numerusform>%d Ergebnis</numerusform>
+        <numerusform>%d Ergebnisse</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
       <source>%d sites</source>
@@ -440,6 +451,10 @@
     <message>
       <source>Continue</source>
       <translation>Weiter</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>Kopiert</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -918,6 +933,10 @@
       <translation>Noch keine Muster</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>Keine Ergebnisse</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>Keine Phasen an diesem Tag</translation>
     </message>
@@ -1268,6 +1287,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>Recherche</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>Suche gelöscht</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

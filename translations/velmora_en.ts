@@ -40,6 +40,10 @@
       <translation>%@ is hidden.</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>%@ is shown again.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ moving</translation>
     </message>
@@ -115,6 +119,13 @@
     <message>
       <source>%d nights %@</source>
       <translation>%d nights %@</translation>
+    </message>
+    <message numerus="yes">
+      <source>%d results</source>
+      <translation>
+        <numerusform>%d result</numerusform>
+        <numerusform>%d results</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
       <source>%d sites</source>
@@ -440,6 +451,10 @@
     <message>
       <source>Continue</source>
       <translation>Continue</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>Copied</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -918,6 +933,10 @@
       <translation>No patterns yet</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>No results</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>No stretches this day</translation>
     </message>
@@ -1271,6 +1290,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>Search and lookup</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>Search cleared</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

@@ -40,6 +40,10 @@
       <translation>%@ está oculto.</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>%@ se vuelve a mostrar.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ en movimiento</translation>
     </message>
@@ -115,6 +119,13 @@
     <message>
       <source>%d nights %@</source>
       <translation>%d noches %@</translation>
+    </message>
+    <message numerus="yes">
+      <source>%d results</source>
+      <translation>
+        <numerusform>%d resultado</numerusform>
+        <numerusform>%d resultados</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
       <source>%d sites</source>
@@ -443,6 +454,10 @@
     <message>
       <source>Continue</source>
       <translation>Continuar</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>Copiado</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -921,6 +936,10 @@
       <translation>Aún no hay patrones</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>No hay resultados</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>No hay sesiones este día</translation>
     </message>
@@ -1271,6 +1290,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>Búsquedas</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>Búsqueda borrada</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

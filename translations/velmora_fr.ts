@@ -40,6 +40,10 @@
       <translation>%@ est masqué.</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>%@ est de nouveau affiché.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ d’activité</translation>
     </message>
@@ -115,6 +119,13 @@
     <message>
       <source>%d nights %@</source>
       <translation>%d nuits %@</translation>
+    </message>
+    <message numerus="yes">
+      <source>%d results</source>
+      <translation>
+        <numerusform>%d résultat</numerusform>
+        <numerusform>%d résultats</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
       <source>%d sites</source>
@@ -443,6 +454,10 @@
     <message>
       <source>Continue</source>
       <translation>Continuer</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>Copié</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -921,6 +936,10 @@
       <translation>Pas encore de tendances</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>Aucun résultat</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>Aucune session ce jour-là</translation>
     </message>
@@ -1271,6 +1290,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>Recherche</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>Recherche effacée</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

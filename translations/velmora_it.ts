@@ -40,6 +40,10 @@
       <translation>%@ è nascosto.</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>%@ viene di nuovo mostrato.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ in movimento</translation>
     </message>
@@ -109,6 +113,13 @@
     <message>
       <source>%d nights %@</source>
       <translation>%d notti %@</translation>
+    </message>
+    <message numerus="yes">
+      <source>%d results</source>
+      <translation>
+        <numerusform>%d risultato</numerusform>
+        <numerusform>%d risultati</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
       <source>%d sites</source>
@@ -437,6 +448,10 @@
     <message>
       <source>Continue</source>
       <translation>Continua</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>Copiato</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -915,6 +930,10 @@
       <translation>Ancora nessuna tendenza</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>Nessun risultato</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>Nessuna sessione in questo giorno</translation>
     </message>
@@ -1265,6 +1284,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>Ricerche</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>Ricerca cancellata</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

@@ -40,6 +40,10 @@
       <translation>%@を非表示にしました。</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>%@ を再び表示します。</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>運動%@</translation>
     </message>
@@ -106,6 +110,10 @@
     <message>
       <source>%d nights %@</source>
       <translation>%2$@（%1$d晩）</translation>
+    </message>
+    <message>
+      <source>%d results</source>
+      <translation>%d 件の結果</translation>
     </message>
     <message>
       <source>%d sites</source>
@@ -422,6 +430,10 @@
     <message>
       <source>Continue</source>
       <translation>続ける</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>コピーしました</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -900,6 +912,10 @@
       <translation>傾向はまだありません</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>結果なし</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>この日のセッションはありません</translation>
     </message>
@@ -1250,6 +1266,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>検索と調べもの</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>検索をクリアしました</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

@@ -40,6 +40,10 @@
       <translation>%@을(를) 숨겼습니다.</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>%@을(를) 다시 표시해요.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>운동 %@</translation>
     </message>
@@ -106,6 +110,10 @@
     <message>
       <source>%d nights %@</source>
       <translation>%2$@ (%1$d일 밤)</translation>
+    </message>
+    <message>
+      <source>%d results</source>
+      <translation>결과 %d개</translation>
     </message>
     <message>
       <source>%d sites</source>
@@ -422,6 +430,10 @@
     <message>
       <source>Continue</source>
       <translation>계속</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>복사됨</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -900,6 +912,10 @@
       <translation>아직 패턴이 없어요</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>결과 없음</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>이날은 세션이 없어요</translation>
     </message>
@@ -1250,6 +1266,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>검색 및 조회</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>검색을 지웠어요</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

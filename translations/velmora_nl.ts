@@ -40,6 +40,10 @@
       <translation>%@ is verborgen.</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>%@ wordt weer getoond.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ beweging</translation>
     </message>
@@ -115,6 +119,13 @@
     <message>
       <source>%d nights %@</source>
       <translation>%d nachten %@</translation>
+    </message>
+    <message numerus="yes">
+      <source>%d results</source>
+      <translation>
+        <numerusform>%d resultaat</numerusform>
+        <numerusform>%d resultaten</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
       <source>%d sites</source>
@@ -443,6 +454,10 @@
     <message>
       <source>Continue</source>
       <translation>Doorgaan</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>Gekopieerd</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -921,6 +936,10 @@
       <translation>Nog geen patronen</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>Geen resultaten</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>Geen sessies op deze dag</translation>
     </message>
@@ -1271,6 +1290,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>Zoeken</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>Zoekopdracht gewist</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

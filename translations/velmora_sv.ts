@@ -40,6 +40,10 @@
       <translation>%@ är dold.</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>%@ visas igen.</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ i rörelse</translation>
     </message>
@@ -115,6 +119,13 @@
     <message>
       <source>%d nights %@</source>
       <translation>%d nätter %@</translation>
+    </message>
+    <message numerus="yes">
+      <source>%d results</source>
+      <translation>
+        <numerusform>%d resultat</numerusform>
+        <numerusform>%d resultat</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
       <source>%d sites</source>
@@ -440,6 +451,10 @@
     <message>
       <source>Continue</source>
       <translation>Fortsätt</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>Kopierat</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -918,6 +933,10 @@
       <translation>Inga mönster än</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>Inga resultat</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>Inga pass den här dagen</translation>
     </message>
@@ -1268,6 +1287,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>Sökning</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>Sökningen rensad</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

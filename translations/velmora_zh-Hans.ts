@@ -40,6 +40,10 @@
       <translation>已隐藏 %@。</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>已重新显示 %@。</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>运动 %@</translation>
     </message>
@@ -106,6 +110,10 @@
     <message>
       <source>%d nights %@</source>
       <translation>%2$@（%1$d 晚）</translation>
+    </message>
+    <message>
+      <source>%d results</source>
+      <translation>%d 个结果</translation>
     </message>
     <message>
       <source>%d sites</source>
@@ -422,6 +430,10 @@
     <message>
       <source>Continue</source>
       <translation>继续</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>已拷贝</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -900,6 +912,10 @@
       <translation>还没有规律</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>无结果</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>这一天没有时段</translation>
     </message>
@@ -1250,6 +1266,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>搜索和查询</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>已清除搜索</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

@@ -40,6 +40,10 @@
       <translation>已隱藏 %@。</translation>
     </message>
     <message>
+      <source>%@ is shown again.</source>
+      <translation>已重新顯示 %@。</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>運動 %@</translation>
     </message>
@@ -106,6 +110,10 @@
     <message>
       <source>%d nights %@</source>
       <translation>%2$@（%1$d 晚）</translation>
+    </message>
+    <message>
+      <source>%d results</source>
+      <translation>%d 個結果</translation>
     </message>
     <message>
       <source>%d sites</source>
@@ -422,6 +430,10 @@
     <message>
       <source>Continue</source>
       <translation>繼續</translation>
+    </message>
+    <message>
+      <source>Copied</source>
+      <translation>已拷貝</translation>
     </message>
     <message>
       <source>Copy Address</source>
@@ -900,6 +912,10 @@
       <translation>還沒有規律</translation>
     </message>
     <message>
+      <source>No results</source>
+      <translation>沒有結果</translation>
+    </message>
+    <message>
       <source>No stretches this day</source>
       <translation>這一天沒有時段</translation>
     </message>
@@ -1250,6 +1266,10 @@
     <message>
       <source>Search and lookup</source>
       <translation>搜尋與查詢</translation>
+    </message>
+    <message>
+      <source>Search cleared</source>
+      <translation>已清除搜尋</translation>
     </message>
     <message>
       <source>Search sites and pages</source>

@@ -11,13 +11,16 @@
 #include "Tessary/main-window-views/frame/Sidebar.h"
 #include "Tessary/main-window-views/frame/Toolbar.h"
 #include "Tessary/main-window-views/stretches/TimelinePane.h"
+#include "Tessary/recording/Pause.h"
 #include "Tessary/widgets/Kit.h"
 #include "Tessary/widgets/layout/ScrollArea.h"
 #include "Tessary/widgets/panels/Popover.h"
 #include "Tessary/widgets/view/Accessibility.h"
 #include "core/looks/SkinBackdrop.h"
 #include "core/records/base/NotificationCenter.h"
+#include "core/records/text/L.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -123,9 +126,13 @@ Pane* MainView::makePane() const {
 
 // Each tab starts afresh, also from one list to another: a search among apps means nothing among websites.
 void MainView::showPane() {
+    bool hadFocus = false;
     if (m_pane) {
-        if (m_pane->isAncestorOf(focusWidget()))
-            m_sidebar->setFocus();
+        // Not to the sidebar's days, where the next arrow key would change the day, but on to the new pane.
+        if (QWidget* focused = QApplication::focusWidget(); focused && m_pane->isAncestorOf(focused)) {
+            hadFocus = true;
+            focused->clearFocus();
+        }
         // A link inside the pane may be what changed the tab.
         m_model.disconnect(m_pane);
         m_pane->hide();
@@ -134,10 +141,30 @@ void MainView::showPane() {
     m_pane = makePane();
     m_pane->setParent(this);
     refresh();
+    // Once the refresh has shown the pane.
+    if (hadFocus) {
+        QMetaObject::invokeMethod(
+            m_pane,
+            [pane = m_pane] {
+                if (pane->focusPolicy() & Qt::TabFocus)
+                    pane->setFocus(Qt::OtherFocusReason);
+                else
+                    pane->focusControl();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // A task bar shows nothing but the title, so it also says whose window this is.
-void MainView::showTitle() { window()->setWindowTitle(u"Velmora — "_s + Toolbar::title(m_model)); }
+void MainView::showTitle() {
+    const QString title = Toolbar::title(m_model);
+    const QString before = std::exchange(m_shownTitle, title);
+    window()->setWindowTitle(u"Velmora — "_s + title);
+    // A step, a month or Patterns opened changes the page under a focus that stays where it was, on a button or a
+    // header, which tells nothing of it. The days list says its day itself.
+    if (!before.isEmpty() && before != title && window()->isActiveWindow() && QApplication::focusWidget() != m_sidebar)
+        Accessibility::announce(title);
+}
 
 void MainView::showLook() {
     m_ink = Ink(m_skins.shown());
@@ -148,7 +175,12 @@ void MainView::showLook() {
 }
 
 void MainView::loadRules() {
+    const Seconds now = m_model.clock().now();
+    const bool wasPaused = m_rules.isPaused(now);
     m_rules = TrackingRules::load(m_model.store());
+    // The pause button turns into another under the focus, which a screen reader does not read again by itself.
+    if (const bool paused = m_rules.isPaused(now); paused != wasPaused && window()->isActiveWindow())
+        Accessibility::announce(paused ? Pause::untilText(m_rules.pausedUntil, m_model.clock()) : L("Recording"));
     m_sidebar->setPausedUntil(m_rules.pausedUntil);
     refresh();
 }

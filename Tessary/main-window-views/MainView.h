@@ -54,6 +54,7 @@ private:
     Ink m_ink;
     TrackingRules m_rules;
     MenuBuilder m_statusMenu;
+    QString m_shownTitle;
     double m_sidebarWidth = 264;
     Sidebar* m_sidebar;
     Pane* m_pane = nullptr;

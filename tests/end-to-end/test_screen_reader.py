@@ -73,8 +73,9 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         reader.hears(lambda: look.name in reader.notifications, "the look picked")
 
         # The list: rows are followed as they are picked, and the Menu key opens the picked row's menu.
-        self.stop("Tab Tab Tab Tab", "page tab", "Apps")
-        self.press("space")
+        # The tabs are one Tab stop, the one shown, and the arrow keys choose among them.
+        self.stop("Tab Tab Tab", "page tab", "Overview")
+        self.stop("Right", "page tab", "Apps")
         wait_for(lambda: "selected" in reader.frame("Velmora — ").find("page tab", "Apps")[0].states, "the tab")
         self.tab_to("panel", "Apps")
         row = self.stop("Down", "list item", "Code", ring=False)
@@ -89,8 +90,7 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.press("Escape")
 
         # The inspector's page rows offer their commands to the keyboard.
-        self.tab_to("page tab", "Websites", key="shift+Tab")
-        self.press("space")
+        self.choose_tab("Websites", key="shift+Tab")
         self.tab_to("panel", "Websites")
         self.stop("Down", "list item", "example.org", ring=False)
         self.tab_to("push button", "Notes")
@@ -100,8 +100,7 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
         self.press("Escape")
 
         # Hiding an app takes its row away from under the focus; what came of it is told.
-        self.tab_to("page tab", "Apps", key="shift+Tab", most=15)
-        self.press("space")
+        self.choose_tab("Apps", key="shift+Tab", most=15)
         self.tab_to("panel", "Apps")
         self.stop("Down", "list item", "Code", ring=False)
         self.press("Menu")
@@ -110,6 +109,8 @@ class ScreenReaderMainWindow(Keyboard, Scenario):
             self.stop("Down", "menu item", "Hide This App", ring=False)
         self.press("Return")
         reader.hears(lambda: "The app is hidden." in reader.notifications, "the app hidden")
+        # The selection, and with it the focus, goes on to the row that came after it.
+        self.stop("", "list item", "Chromium", ring=False)
 
 
 class ScreenReaderChoices(Keyboard, Scenario):
@@ -142,8 +143,7 @@ class ScreenReaderChoices(Keyboard, Scenario):
         self.press("space")
 
         # A lens tab that is picked says so itself, as it is picked.
-        self.tab_to("page tab", "Apps")
-        self.press("space")
+        self.choose_tab("Apps")
         reader.hears(lambda: any(node.role == "page tab" and node.name == "Apps" for node in reader.selections),
                      "Apps heard as selected")
 
@@ -192,25 +192,34 @@ class ScreenReaderLists(Keyboard, Scenario):
         reader.frame("Velmora — ")
         landing = reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
         # Every day is there, also those that are out of reach and not built, each with its own date, once the days
-        # have loaded: a slow build may show the landing day before the others.
+        # have loaded: a slow build may show the landing day before the others. Each is counted among the days of its
+        # month alone, whose header is heard beside that list and counted in none.
+        month = Node(landing.accessible.get_parent())
+        self.assert_is_counted_among(landing, month.name)
         def dated_days():
-            days = self.assert_is_counted_among(landing, "Days")
+            months = Node(month.accessible.get_parent())
+            days = [day for node in months.children() if node.role == "list" for day in node.children()]
             dated = [node.name for node in days if node.name[:1].isalpha() and "," in node.name]
-            return (days, dated) if len(dated) >= 60 else None
-        days, dated = wait_for(dated_days, "every day in the list", seconds=30)
+            return (months, days, dated) if len(dated) >= 60 else None
+        months, days, dated = wait_for(dated_days, "every day in the list", seconds=30)
+        self.assertEqual((months.role, months.name), ("panel", "Days"))
+        places = months.children()
+        self.assertEqual([node.role for node in places], ["push button", "list"] * (len(places) // 2))
+        for header, month_days in zip(places[::2], places[1::2]):
+            self.assertTrue(month_days.name.startswith(header.name), (header, month_days))
         self.assertEqual({node.role for node in days}, {"list item"})
         self.assertEqual(len(set(dated)), len(dated))
         self.assertTrue(any("showing" not in node.states for node in days))
         earlier = self.stop("Down", "list item", ring=False)
-        self.assertEqual(earlier.accessible.get_index_in_parent(), landing.accessible.get_index_in_parent() + 1)
-        # What holds the lists is none itself, or a reader would call it a list of one item.
-        patterns = self.stop("Tab", "list item", "Patterns", ring=False)
+        if Node(earlier.accessible.get_parent()).name == month.name:
+            self.assertEqual(earlier.accessible.get_index_in_parent(), landing.accessible.get_index_in_parent() + 1)
+        # Patterns stands beside the days, in no list, or a reader would count it among entries it is none of.
+        patterns = self.stop("Tab", "push button", "Patterns", ring=False)
         self.assertNotIn("list", [node.role for node in patterns.ancestors()])
 
         # In the Apps list each section's rows are the items of a list of its own, named as its header is, so that a
         # row is counted among its section's rows alone; the headers are heard beside the lists, in the order shown.
-        self.tab_to("page tab", "Apps", most=15)
-        self.press("space")
+        self.choose_tab("Apps", most=15)
         self.tab_to("panel", "Apps")
         first = lambda nodes: [node.name.split(",")[0] for node in nodes]
         code = self.stop("Down", "list item", "Code", ring=False)
@@ -220,9 +229,14 @@ class ScreenReaderLists(Keyboard, Scenario):
         chromium = self.stop("Down", "list item", "Chromium", ring=False)
         self.assertEqual(first(self.assert_is_counted_among(chromium, "Browsers")), ["Chromium"])
         sections = Node(code.accessible.get_parent().get_parent())
+        # The link in the Browsers header is heard beside it, not inside the check box, whose state is none of its.
         self.assertEqual([(node.role, name) for node, name in zip(sections.children(), first(sections.children()))],
                          [("check box", "Work tools"), ("list", "Work tools"),
-                          ("check box", "Browsers"), ("list", "Browsers")])
+                          ("check box", "Browsers"), ("push button", "Counted by site in Websites"),
+                          ("list", "Browsers")])
+        link = sections.children()[3]
+        self.assertNotIn("check box", [node.role for node in link.ancestors()])
+        self.assertFalse(sections.children()[2].children())
         # Each of them and what holds it agree on where it stands, both ways.
         for index, node in enumerate(sections.children()):
             self.assertEqual(node.accessible.get_index_in_parent(), index, node)
@@ -281,7 +295,8 @@ class ScreenReaderImportReport(Keyboard, Scenario):
         self.assertEqual(len(apps), 1)
         rows = apps[0].children()
         self.assertEqual([node.role for node in rows], ["list item"])
-        self.assertRegex(rows[0].name, r"^Code, \d+:\d\d a day$")
+        # A length of time is heard in words, not as a time of day.
+        self.assertRegex(rows[0].name, r"^Code, \d+ hours?(, \d+ minutes?)? a day$")
         self.assertIn("showing", rows[0].states)
         self.assertFalse(page.find("list", "Sites you visit most"))
         # What was found is told as it comes, as the page changes around the focus.
@@ -301,10 +316,10 @@ class ScreenReaderSettings(Keyboard, Scenario):
         tabs = reader.frame("Velmora Settings").find("page tab list")[0].children()
         self.assertEqual([tab.name for tab in tabs], ["General", "Look", "Tracking", "Sources", "Privacy"])
         self.assertEqual([tab.name for tab in tabs if "selected" in tab.states], ["Look"])
+        # The looks are one Tab stop, the one chosen, and the arrow keys choose among them.
         self.tab_to("radio button", "Mountain")
-        other = self.stop("Tab", "radio button")
+        other = self.stop("Right", "radio button")
         self.assertTrue(other.accessible.get_description().startswith("Time by"))
-        self.press("space")
         wait_for(lambda: [look.name for look in reader.frame("Velmora Settings").find("radio button")
                           if "checked" in look.states] == [other.name], "another look")
         # Both looks say so: the one chosen and the one left.
@@ -312,8 +327,7 @@ class ScreenReaderSettings(Keyboard, Scenario):
                      "the change of look heard")
 
         # A switch that is on is its accent's colour, and its ring is not.
-        self.tab_to("page tab", "General", key="shift+Tab")
-        self.press("space")
+        self.choose_tab("General", key="shift+Tab")
         switch = self.tab_to("check box", "Open Velmora when you log in")
         self.assertIn("checked", switch.states)
         # A switch's subtitle and a look's tagline are what a reader says of them after their names.
@@ -325,8 +339,7 @@ class ScreenReaderSettings(Keyboard, Scenario):
         self.assertGreater(contrast(ring, track), 60, (ring, track))
 
         # The delete alert starts on Cancel, with its ring, and Return answers with it.
-        self.tab_to("page tab", "Privacy", key="shift+Tab")
-        self.press("space")
+        self.choose_tab("Privacy", key="shift+Tab")
         self.tab_to("push button", "Delete All Data", most=20)
         self.assertTrue(reader.sees_ring(reader.focus_events[-1], "delete"))
         self.press("space")
@@ -354,16 +367,14 @@ class ScreenReaderOutcomes(Keyboard, Scenario):
         reader.hears(lambda: any(re.fullmatch(r"Saved \d+ records\.", text) for text in reader.notifications),
                      "the export's outcome")
 
-        self.tab_to("page tab", "Tracking", key="shift+Tab", most=20)
-        self.press("space")
+        self.choose_tab("Tracking", key="shift+Tab", most=20)
         self.tab_to("text", "Hide a website", most=40)
         self.press(*"n e w s period e x a m p l e Return".split())
         reader.hears(lambda: "news.example is hidden." in reader.notifications, "the site hidden")
 
         # Both of the Sources tab's imports tell what they brought in: the browsers' history, and Timing's, whose row
         # comes while the tab is open.
-        self.tab_to("page tab", "Sources", key="shift+Tab", most=40)
-        self.press("space")
+        self.choose_tab("Sources", key="shift+Tab", most=40)
         # Timing's records are of the time before any of this program's own, which they would replace.
         self.write_timing(1700000000 - DAY)
         wait_for(lambda: len(reader.frame("Velmora Settings").find("push button", "Bring It In")) == 2, "Timing's row")
@@ -411,6 +422,9 @@ class ScreenReaderSmallWindows(Keyboard, Scenario):
         # The window keeps its empty title, but a reader names it; the application's shortcuts work in it too.
         self.tray.choose("About Velmora")
         reader.hears(lambda: "active" in reader.frame("About Velmora").states, "About in front")
+        # What it says is a stop that a reader hears whole, not text found only by looking about.
+        self.assertTrue([node for node in reader.frame("About Velmora").find("section")
+                         if node.name.startswith("Velmora Version") and "focusable" in node.states])
         self.press("ctrl+comma")
 
         # Showing a hidden site again takes away its row; the focus goes on to the next site's Show, not to the tabs.
@@ -439,3 +453,201 @@ class ScreenReaderSmallWindows(Keyboard, Scenario):
         reader.hears(lambda: "active" in reader.frame("Velmora Settings").states, "Settings in front")
         self.press("ctrl+q")
         self.assertEqual(self.velmora.process.wait(30), 0)
+
+
+class ScreenReaderMenusAndMoves(Keyboard, Scenario):
+    def setUp(self):
+        super().setUp()
+        self.reader = Reader(self.session)
+        self.velmora.start()
+        now = time.time()
+        for days in (1, 2, 40):
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                               "'com.microsoft.VSCode')", now - days * DAY, now - days * DAY + 3600)
+        self.velmora.launch(at_login=False)
+        self.screen.activate("Velmora")
+
+    def test_a_menu_says_it_is_one_and_starts_on_its_item_and_each_move_tells_where_it_went(self):
+        reader = self.reader
+        reader.frame("Velmora — ")
+        reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
+
+        # Each day is read once: what it would say after its name, its name says already.
+        days = Node(reader.focus_events[-1].accessible.get_parent()).children()
+        self.assertTrue(all(not day.accessible.get_description() for day in days), days)
+        # Its time on screens is heard as a length of time, not as a time of day.
+        self.assertIn(", 1 hour", [day.name[-8:] for day in days])
+
+        # A step that keeps the focus on its button tells the day it came to, as the title does.
+        self.tab_to("push button", "Previous")
+        self.press("space")
+        reader.hears(lambda: reader.notifications and reader.notifications[-1] in reader.frame("Velmora — ").name,
+                     "the day stepped to")
+        told = len(reader.notifications)
+        self.tab_to("push button", "Next")
+        self.press("space")
+        reader.hears(lambda: len(reader.notifications) > told and
+                     reader.notifications[-1] in reader.frame("Velmora — ").name, "the day stepped back to")
+
+        # The day's headline and each figure are a stop of their own, read whole, with its ring, on the way to its
+        # stretches; a stretch opens and closes, and says so, as a tree's row does; it is not selected.
+        passed = []
+        for _ in range(30):
+            stretch = self.stop("Tab", None, ring=False)
+            if "expandable" in stretch.states:
+                break
+            if stretch.role == "section":
+                self.assertTrue(reader.sees_ring(stretch, "figure"), stretch)
+            passed.append(stretch)
+        self.assertTrue(any(node.role == "section" and node.name.startswith("1 hour On screens") for node in passed),
+                        passed)
+        self.assertIn("collapsed", stretch.states)
+        self.press("space")
+        reader.hears(lambda: (stretch.name, True) in [(node.name, on) for node, on in reader.expansions], "opened")
+        self.assertIn("expanded", Node(stretch.accessible).states)
+        self.assertNotIn("selected", Node(stretch.accessible).states)
+        self.press("space")
+        reader.hears(lambda: (stretch.name, False) in [(node.name, on) for node, on in reader.expansions], "closed")
+
+        # The pause button says that it opens a menu, and the menu starts on its first item, heard at once.
+        pause = self.tab_to("push button", "Pause", key="shift+Tab", most=40)
+        self.assertEqual(pause.accessible.get_localized_role_name(), "button menu")
+        self.press("space")
+        self.stop("", "menu item", "Pause for 1 Hour", ring=False)
+        self.press("Return")
+        reader.hears(lambda: any(text.startswith("Paused") for text in reader.notifications), "the pause told")
+        # The button under the focus has turned into Resume, which is told in the same way.
+        reader.hears(lambda: (focused := reader.focused()) and Node(focused.accessible).name == "Resume Recording",
+                     "Resume in its place")
+        self.press("space")
+        reader.hears(lambda: "Recording" in reader.notifications, "the resume told")
+
+        # A month opened from its header in the sidebar, and Patterns, say where the window is now.
+        self.tab_to("push button", "Patterns", key="shift+Tab", most=15)
+        month = self.stop("Tab", "push button", ring=False)
+        self.press("space")
+        reader.hears(lambda: any(text.startswith(month.name) for text in reader.notifications), "the month opened")
+        # The month's grid of days is one Tab stop, today, and the arrow keys go from day to day, by week up and down.
+        is_day = lambda node: re.match(r"[A-Z][a-z]+day, [A-Z][a-z]+ \d+, ", node.name)
+        for _ in range(20):
+            today = self.stop("Tab", None, ring=False)
+            if is_day(today):
+                break
+        yesterday = self.stop("Left", "push button")
+        self.assertNotEqual(yesterday.name, today.name)
+        week_before = self.stop("Up", "push button")
+        self.assertEqual(week_before.box[0], yesterday.box[0])
+        self.assertLess(week_before.box[1], yesterday.box[1])
+        self.assertFalse(is_day(self.stop("Tab", None, ring=False)))
+        self.stop("shift+Tab", "push button", today.name)
+        self.tab_to("push button", "Patterns", key="shift+Tab", most=15)
+        self.press("space")
+        reader.hears(lambda: "Patterns" in reader.notifications, "Patterns opened")
+
+
+class ScreenReaderListKeys(Keyboard, Scenario):
+    def setUp(self):
+        super().setUp()
+        self.reader = Reader(self.session)
+        self.velmora.start()
+        now = time.time()
+        for days in range(1, 41):
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Code', "
+                               "'com.microsoft.VSCode')", now - days * DAY, now - days * DAY + 3600)
+        start = now - DAY - 7200
+        self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id) VALUES (?, ?, 'active', 'Terminal', "
+                           "'org.gnome.Terminal')", start, start + 1800)
+        self.velmora.launch(at_login=False)
+        self.screen.activate("Velmora")
+
+    def test_the_keys_of_a_list_reach_its_ends_and_a_tab_clicked_leaves_the_focus_in_its_pane(self):
+        reader = self.reader
+        reader.frame("Velmora — ")
+        landing = reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
+        months = Node(landing.accessible.get_parent().get_parent())
+        days = wait_for(lambda: (days := [day for node in months.children() if node.role == "list"
+                                          for day in node.children()])[39:] and days, "every day in the list")
+        index = lambda node: [day.name for day in days].index(node.name)
+
+        # End goes to the oldest day, Home to today, and the page keys a page of days at a time.
+        oldest = self.stop("End", "list item", ring=False)
+        self.assertGreater(index(oldest), index(landing) + 30)
+        today = self.stop("Home", "list item", ring=False)
+        self.assertLess(index(today), index(landing))
+        paged = self.stop("Page_Down", "list item", ring=False)
+        self.assertGreater(index(paged), index(today) + 2)
+        self.stop("Page_Up", "list item", today.name, ring=False)
+        self.stop("Down", "list item", landing.name, ring=False)
+
+        # In the Apps list too. A menu of choices opens on the one chosen.
+        self.choose_tab("Apps", most=15)
+        self.tab_to("push button", "Range")
+        self.press("space")
+        self.stop("", "menu item", "Day", ring=False)
+        self.press("Escape")
+        reader.hears(lambda: (focused := reader.focused()) and focused.name.startswith("Range"), "Range again")
+        self.tab_to("panel", "Apps")
+        first = self.stop("Down", "list item", ring=False)
+        # The inspector's figures for the row are stops that a reader hears whole.
+        wait_for(lambda: any("of this time" in node.name and "focusable" in node.states
+                             for node in reader.frame("Velmora — ").find("section")), "the row's figures")
+        last = self.stop("End", "list item", ring=False)
+        self.assertNotEqual(first.name, last.name)
+        self.stop("Home", "list item", first.name, ring=False)
+
+        # The search says how many it found, and that it is cleared.
+        self.stop("ctrl+f", "text", "Search")
+        self.press(*"t e r m".split())
+        reader.hears(lambda: "1 result" in reader.notifications, "the count found")
+        self.press("Escape")
+        reader.hears(lambda: "Search cleared" in reader.notifications, "the search cleared")
+
+        # A click on another list's tab leaves the focus in that list's pane, not on the days, so that the next Down
+        # moves in the list and the day stays.
+        self.tab_to("list item", first.name)
+        title = reader.frame("Velmora — ").name
+        tab = reader.frame("Velmora — ").find("page tab", "Websites")[0]
+        x, y, width, height = tab.box
+        self.screen.xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+        self.stop("", "panel", "Websites", ring=False)
+        self.press("Down")
+        reader.pump(0.5)
+        self.assertEqual(reader.frame("Velmora — ").name, title)
+        self.assertNotEqual(reader.focus_events[-1].role, "list item")
+
+
+class ScreenReaderSettingsOutcomes(Keyboard, Scenario):
+    def test_a_site_shown_again_a_pause_and_a_copy_are_told_and_the_last_site_leaves_the_focus_beside_it(self):
+        self.reader = reader = Reader(self.session)
+        self.velmora.configure(settingsTab="tracking")
+        self.tray = StatusNotifierHost(self.session)
+        self.velmora.start()
+        self.velmora.query("INSERT OR REPLACE INTO meta (k, v) VALUES ('hidden_sites', ?)", "only.example")
+        self.tray.choose("Settings…")
+        self.screen.activate("Velmora Settings")
+        reader.frame("Velmora Settings")
+        # Opened again on the tab shown last time, it starts on that tab, the one stop of the row of tabs.
+        tab = reader.focus_lands(lambda node: node.role == "page tab", "the focus on a tab")
+        self.assertEqual(tab.name, "Tracking")
+        self.assertIn("selected", tab.states)
+
+        # Pausing and resuming change the row under the focus, and say so.
+        self.tab_to("push button", "Pause 1 Hour", most=20)
+        self.press("space")
+        reader.hears(lambda: any(text.startswith("Paused") for text in reader.notifications), "the pause told")
+        reader.hears(lambda: (focused := reader.focused()) and Node(focused.accessible).name == "Resume",
+                     "Resume in its place")
+        self.press("space")
+        reader.hears(lambda: "Recording" in reader.notifications, "the resume told")
+
+        # The last hidden site shown again is told, and the focus goes on to the field that comes next.
+        self.tab_to("push button", "Show only.example again", most=40)
+        self.stop("space", "text", "Hide a website")
+        reader.hears(lambda: "only.example is shown again." in reader.notifications, "the site shown again")
+
+        # The diagnostic ID copied says so, on screen and to a reader.
+        self.choose_tab("Privacy", key="shift+Tab", most=40)
+        self.tab_to("push button", "Copy the diagnostic ID", most=20)
+        self.press("space")
+        reader.hears(lambda: "Copied" in reader.notifications, "the copy told")
+        self.assertTrue(reader.frame("Velmora Settings").find("label", "Copied"))

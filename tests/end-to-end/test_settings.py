@@ -66,7 +66,8 @@ class Settings(Scenario):
         # Keys pressed before the menu is there would go to the window; a slow build takes a while to open it.
         self.press("shift+Tab", "space")
         wait_for(self.screen.menu_is_open, "the languages")
-        self.press(*["Down"] * 7, "Return")
+        # It opens on the language chosen, the system's, and German is six below it.
+        self.press(*["Down"] * 6, "Return")
         wait_for(lambda: not self.screen.menu_is_open(), "the menu to close")
         self.press("Tab", "space")
         self.assertEqual(self.velmora.process.wait(60), 0)

@@ -1,6 +1,7 @@
 #include "Tessary/main-window-lists/charts/Readouts.h"
 
 #include "Tessary/widgets/content/Text.h"
+#include "Tessary/widgets/layout/Group.h"
 #include "Tessary/widgets/layout/Stacks.h"
 #include "core/records/base/Text.h"
 
@@ -26,7 +27,8 @@ View bigReadoutOf(Seconds seconds, const Ink& ink, double size) {
 BigReadout::BigReadout(Seconds seconds, const Ink& ink, double size) : View(bigReadoutOf(seconds, ink, size).fixed()) {}
 
 ReadoutRow::ReadoutRow(const QString& label, const QString& value, const Ink& ink)
-    : View(Row{{.align = Qt::AlignBaseline},
-               Text(label, {.size = 11, .color = ink.sub()}),
-               Spacer{8},
-               Text(value, {.size = 11.5, .color = ink.skin.ink().color(0.9)})}) {}
+    : View(Readable(Row{{.align = Qt::AlignBaseline},
+                        Text(label, {.size = 11, .color = ink.sub()}),
+                        Spacer{8},
+                        Text(value, {.size = 11.5, .color = ink.skin.ink().color(0.9)})},
+                    4)) {}

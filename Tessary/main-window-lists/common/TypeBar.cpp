@@ -4,6 +4,7 @@
 #include "Tessary/main-window-lists/common/Swatch.h"
 #include "Tessary/widgets/Kit.h"
 #include "core/looks/surface/Paths.h"
+#include "core/records/text/Fmt.h"
 
 #include <QPainter>
 
@@ -31,7 +32,9 @@ View legendEntry(const Detail::TypeTotal& entry, const Ink& ink) {
     return Row{{.spacing = 5},
                Swatch(entry.tag, ink),
                Text(label(entry.tag), {.size = 12, .color = ink.sub()}),
-               Text(InstrumentSheet::hm(entry.seconds), {.size = 11, .color = ink.sub()}).opacity(0.8)}
+               Text(InstrumentSheet::hm(entry.seconds),
+                    {.size = 11, .color = ink.sub(), .spoken = Fmt::spokenDuration(entry.seconds)})
+                   .opacity(0.8)}
         .padding(0, 2);
 }
 

@@ -11,7 +11,15 @@
 
 #include <QKeyEvent>
 
+using namespace std::chrono_literals;
+
 namespace {
+
+constexpr auto typingPause = 600ms;
+// Home and End go past the first and the last row, where the selection stops.
+constexpr int everyRow = 1'000'000;
+// A row's height: the page keys go by as many rows as the pane is high.
+constexpr int rowPitch = 41;
 
 double inspectorWidth(double paneWidth) { return paneWidth < 860 ? 236 : 288; }
 
@@ -30,20 +38,36 @@ ItemsPane::ItemsPane(TodayModel& model, const Ink& ink, ListServices services)
     Accessibility::followSelection(*this);
     followTab();
     connect(&model, &TodayModel::tabChanged, this, &ItemsPane::followTab);
-    connect(&model, &TodayModel::rangeChanged, this, &ItemsPane::clearSpan);
-    connect(&model, &TodayModel::selectedChanged, this, &ItemsPane::clearSpan);
+    // Another period has other rows, none of which takes the place of a picked one that is not in it.
+    for (const auto signal : {&TodayModel::rangeChanged, &TodayModel::selectedChanged}) {
+        connect(&model, signal, this, [this] {
+            m_shown.ids.clear();
+            clearSpan();
+        });
+    }
     connect(&model, &TodayModel::detailChanged, this, [this] {
         m_index.reset();
         refresh();
     });
+    m_searchPause.setSingleShot(true);
+    m_searchPause.setInterval(typingPause);
+    connect(&m_searchPause, &QTimer::timeout, this, &ItemsPane::tellFound);
 }
 
 View ItemsPane::toolbarItem() {
     if (!index() || index()->isEmpty())
         return {};
     const auto search = [this](const QString& text) {
+        const bool cleared = text.isEmpty() && !m_state.query.isEmpty();
         m_state.query = text;
         refresh();
+        // The list changes away from the field, where a screen reader hears only the letters typed.
+        if (cleared) {
+            m_searchPause.stop();
+            Accessibility::announce(L("Search cleared"));
+        } else if (!text.isEmpty()) {
+            m_searchPause.start();
+        }
     };
     return SearchField(m_state.query, search, kind() == Kind::websites ? L("Search sites and pages") : L("Search"));
 }
@@ -54,6 +78,10 @@ void ItemsPane::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Down: moveSelection(1); break;
     case Qt::Key_Up: moveSelection(-1); break;
+    case Qt::Key_Home: moveSelection(-everyRow); break;
+    case Qt::Key_End: moveSelection(everyRow); break;
+    case Qt::Key_PageUp: moveSelection(-std::max(1, height() / rowPitch)); break;
+    case Qt::Key_PageDown: moveSelection(std::max(1, height() / rowPitch)); break;
     case Qt::Key_Escape:
         m_state.picked.reset();
         clearSpan();
@@ -106,6 +134,14 @@ View ItemsPane::columns() {
     const std::shared_ptr<const Listing> list = listing();
     if (std::exchange(m_picksFirst, false))
         m_state.move(1, list->sections);
+    // A row that went from under the selection, as an app hidden from its menu, leaves it on its neighbour, where a
+    // reader goes on; a search, a filter or a span that leaves it out does not move it.
+    const QStringList seen = std::exchange(m_shown.ids, m_state.visibleIDs(list->sections));
+    const Shown::Choice choice{m_state.query, m_state.filter, m_state.more, m_state.span};
+    if (std::exchange(m_shown.choice, choice) == choice) {
+        m_state.keepPickNear(seen, list->sections);
+        m_shown.ids = m_state.visibleIDs(list->sections);
+    }
 
     // Each tab's list starts at its top.
     const View column = ListColumn(list, [this] { setFocus(); }).id(rawValue(model().tab()));
@@ -131,6 +167,13 @@ void ItemsPane::followTab() {
 void ItemsPane::clearSpan() {
     m_state.clearSpan();
     refresh();
+}
+
+void ItemsPane::tellFound() {
+    if (!index() || m_state.query.isEmpty())
+        return;
+    const auto found = static_cast<int>(listing()->rows.size());
+    Accessibility::announce(found == 0 ? L("No results") : L("%d results", found));
 }
 
 void ItemsPane::moveSelection(int step) {

@@ -4,6 +4,8 @@
 #include "Tessary/main-window-lists/items/ListServices.h"
 #include "Tessary/main-window-lists/items/rows/ListState.h"
 
+#include <QTimer>
+
 class ItemIndex;
 struct Listing;
 
@@ -39,9 +41,18 @@ private:
     void followTab();
     void clearSpan();
     void moveSelection(int step);
+    void tellFound();
 
     ListServices m_services;
     ListState m_state;
+    // The rows as last shown, and what the person chose that decided them.
+    struct Shown {
+        using Choice = std::tuple<QString, std::optional<SiteTag>, std::set<SiteTag>, std::optional<BucketRange>>;
+        QStringList ids;
+        Choice choice;
+    } m_shown;
     std::shared_ptr<const ItemIndex> m_index;
     bool m_picksFirst = pickFirst;
+    // Counts what the search found once the typing has paused, not at every letter.
+    QTimer m_searchPause;
 };

@@ -47,7 +47,7 @@ View readoutBand(const std::vector<MonthFigures::Readout>& readouts, const Ink& 
 }
 
 View dayCell(const MonthGrid::Month& month, const DayRow& row, const DayShape& shape, const Ink& ink,
-             const MonthGrid::Open& open) {
+             const MonthGrid::Open& open, int columns) {
     const auto types = month.types.find(row.id);
     const QString screens = shape.known ? InstrumentSheet::hm(shape.exactScreens) : MonthFigures::unknown;
     const View content =
@@ -61,9 +61,13 @@ View dayCell(const MonthGrid::Month& month, const DayRow& row, const DayShape& s
                         {.size = 10, .weight = QFont::DemiBold, .color = ink.ink()}),
                    Text(screens, {.size = 10, .color = ink.sub()})}}
             .padding(cellInset, 0);
-    const QString name = Fmt::date(row.id, "EEEE MMMM d", month.calendar) + u", "_s + screens;
+    const QString spoken = shape.known ? Fmt::spokenDuration(shape.exactScreens) : MonthFigures::unknown;
+    const QString name = Fmt::date(row.id, "EEEE MMMM d", month.calendar) + u", "_s + spoken;
+    // The month is one Tab stop, today or else its first day, and the arrow keys go from day to day.
+    const bool isTabStop =
+        row.isToday || (row.id == month.rows.front().id && std::ranges::none_of(month.rows, &DayRow::isToday));
     return HoverButton(content, ink, {.top = cellInset, .bottom = cellInset}, [open, day = row.id] { open(day); },
-                       {.name = name});
+                       {.name = name, .focusable = isTabStop, .gridColumns = columns});
 }
 
 View calendarOf(const MonthGrid::Month& month, const std::vector<DayShape>& shapes, const Ink& ink,
@@ -74,7 +78,7 @@ View calendarOf(const MonthGrid::Month& month, const std::vector<DayShape>& shap
     const int columns = static_cast<int>(cells.size());
     cells.resize(columns + MonthFigures::leadingBlanks(month.rows.front().id, month.calendar));
     for (std::size_t day = 0; day < shapes.size(); ++day)
-        cells.push_back(dayCell(month, month.rows[day], shapes[day], ink, open));
+        cells.push_back(dayCell(month, month.rows[day], shapes[day], ink, open, columns));
     return Grid({.columns = columns, .rowSpacing = 12},
                 ForEach(cells, [](const View& cell) { return cell.fillWidth(Qt::AlignHCenter); }));
 }

@@ -28,7 +28,7 @@ constexpr Columns findingColumns{190, 230};
 View card(const QString& title, const Views& lines, const Ink& ink) {
     const Text heading(title,
                        {.size = 15, .weight = QFont::DemiBold, .color = ink.ink(), .lines = TextStyle::anyLines});
-    return Card(Column{{.spacing = 12}, heading, lines}.fillWidth().padding(16), ink.face());
+    return Readable(Card(Column{{.spacing = 12}, heading, lines}.fillWidth().padding(16), ink.face()), 12);
 }
 
 View remark(const QString& text, const Ink& ink) {

@@ -24,6 +24,7 @@
 #include "core/looks/drawings/SceneView.h"
 #include "core/looks/surface/Gradients.h"
 #include "core/records/base/Lists.h"
+#include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 
 #include <QPainter>
@@ -44,7 +45,9 @@ View siteCell(const Detail::Item& site, const Ink& ink) {
                RowIcon(IconSource::site(site.name), 18),
                Text(site.name, {.color = ink.ink(), .elide = Qt::ElideMiddle}),
                Spacer{6},
-               Text(InstrumentSheet::hm(site.seconds), {.weight = QFont::Medium, .color = ink.ink()}).fixed()};
+               Text(InstrumentSheet::hm(site.seconds),
+                    {.weight = QFont::Medium, .color = ink.ink(), .spoken = Fmt::spokenDuration(site.seconds)})
+                   .fixed()};
 }
 
 } // namespace
@@ -115,11 +118,14 @@ View DayPane::headline(const std::optional<DayShape>& shape) const {
                               .weight = QFont::DemiBold,
                               .color = ink().title(),
                               .lines = TextStyle::anyLines};
-    return Column{
-        {.spacing = 8},
-        Column{{.spacing = 4}, ForEach(headline.lines, [&](const QString& line) { return Text(line, lineStyle); })},
-        headline.note.isEmpty() ? View()
-                                : Text(headline.note, {.color = ink().titleSub(), .lines = TextStyle::anyLines})};
+    // It lies on the sky, as the toolbar does, and its ring is drawn for the sky.
+    return Readable(Column{{.spacing = 8},
+                           Column{{.spacing = 4},
+                                  ForEach(headline.lines, [&](const QString& line) { return Text(line, lineStyle); })},
+                           headline.note.isEmpty()
+                               ? View()
+                               : Text(headline.note, {.color = ink().titleSub(), .lines = TextStyle::anyLines})})
+        .scheme({.dark = ink().skin.darkSky(), .accent = ink().run()});
 }
 
 View DayPane::loadingArea() const {

@@ -7,6 +7,7 @@
 #include "Tessary/phone/AppIcons.h"
 #include "Tessary/widgets/Kit.h"
 #include "core/records/base/Lists.h"
+#include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 
 #include <QPainter>
@@ -76,7 +77,8 @@ View laneRow(const Lane& lane, bool hasUsual, Seconds scale, const Ink& ink, con
                              bar(lane.seconds / scale, hasTick ? std::optional(lane.usual / scale) : std::nullopt, ink),
                              Text(time, {.weight = QFont::Medium, .color = ink.ink()}).width(40, Qt::AlignRight)};
     return HoverButton(content.height(24), ink, {8, 3, 8, 3}, [=] { open(lane); },
-                       {.name = lane.name + u", "_s + time, .help = hasUsual ? comparison(lane) : QString()});
+                       {.name = lane.name + u", "_s + Fmt::spokenDuration(lane.seconds),
+                        .help = hasUsual ? comparison(lane) : QString()});
 }
 
 View gridOf(const FigureSet& figure, const Ink& ink, const LaneGrid::Open& open) {

@@ -18,17 +18,19 @@ struct Reading {
     QString label;
     QString value;
     std::optional<Seconds> change;
+    QString spoken; // the value, where it is a length of time
 };
 
 std::vector<Reading> readingsOf(const FigureSet& figure, Seconds away) {
     const DayCurve& day = figure.day;
     const bool comparable = figure.hasUsual() && day.known();
     std::vector<Reading> readings{{L("On screens"), hm(day.screens),
-                                   comparable ? std::optional(day.screens - figure.usualScreens) : std::nullopt}};
+                                   comparable ? std::optional(day.screens - figure.usualScreens) : std::nullopt,
+                                   Fmt::spokenDuration(day.screens)}};
     if (day.asleep > 0)
-        readings.push_back({L("Asleep"), hm(day.asleep), figure.sleepDelta()});
+        readings.push_back({L("Asleep"), hm(day.asleep), figure.sleepDelta(), Fmt::spokenDuration(day.asleep)});
     if (away > leastAway)
-        readings.push_back({L("Away from screens"), hm(away)});
+        readings.push_back({L("Away from screens"), hm(away), std::nullopt, Fmt::spokenDuration(away)});
 
     if (const std::optional<BodyDay>& body = figure.body) {
         if (body->rhr)
@@ -43,11 +45,12 @@ std::vector<Reading> readingsOf(const FigureSet& figure, Seconds away) {
 
 View cell(const Reading& reading, const Ink& ink) {
     const TextStyle small{.size = 12, .color = ink.sub()};
-    return Column{{.spacing = 3},
-                  Text(reading.value, {.size = 34, .weight = QFont::Light, .color = ink.ink()}),
-                  Row{{.spacing = 6},
-                      Text(reading.label, small),
-                      reading.change ? Text(InstrumentSheet::signedHM(*reading.change), small) : View()}};
+    return Readable(
+        Column{{.spacing = 3},
+               Text(reading.value, {.size = 34, .weight = QFont::Light, .color = ink.ink(), .spoken = reading.spoken}),
+               Row{{.spacing = 6},
+                   Text(reading.label, small),
+                   reading.change ? Text(InstrumentSheet::signedHM(*reading.change), small) : View()}});
 }
 
 View partRow(const QString& name, Seconds seconds, const RGB& color, const Ink& ink) {

@@ -51,6 +51,8 @@ QString entryID(QChar kind, Seconds start) { return kind + QString::number(trunc
 
 Sidebar::Sidebar(TodayModel& model, const Ink& ink, QWidget* parent) : ViewHost(parent), m_model(model), m_ink(ink) {
     setFocusPolicy(Qt::StrongFocus);
+    // What a reader says of the sidebar while no day in it is selected, as while a month is shown.
+    setAccessibleName(L("Days"));
     Accessibility::followSelection(*this);
     updateLandscape();
     for (const auto signal : {&TodayModel::placeChanged, &TodayModel::daysChanged, &TodayModel::patternsChanged})
@@ -99,9 +101,13 @@ View Sidebar::list() const {
         if (!month || day.start < *month) {
             const double above = month ? 14 : 6;
             month = m_model.monthStart(day.start);
-            rows.push_back({entryID(u'm', *month), above + SidebarEntries::monthHeight, [this, start = *month, above] {
+            // Each month's days are a list of their own, so that a reader counts the days alone, not the headers.
+            const QString name = Fmt::date(*month, "MMMM yyyy", m_model.calendar());
+            rows.push_back({entryID(u'm', *month), above + SidebarEntries::monthHeight,
+                            [this, start = *month, above] {
                                 return SidebarEntries::month(m_model, m_ink, start).padding({.top = above});
-                            }});
+                            },
+                            name});
         }
         rows.push_back({entryID(u'd', day.start), SidebarEntries::dayHeight, [this, index] {
                             // The list may have been replaced since, with the refresh for that still to come.
@@ -143,11 +149,30 @@ View Sidebar::status() const {
         .help(L("Kept on this Mac only"));
 }
 
+// As in any list: Home and End go to the newest and the oldest day, the page keys by about as many as are in view.
 void Sidebar::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up)
-        m_model.step(1);
-    else if (event->key() == Qt::Key_Down)
-        m_model.step(-1);
-    else
-        ViewHost::keyPressEvent(event);
+    const std::vector<DayCurve>& days = m_model.days();
+    const int page = std::max(1, static_cast<int>(height() / SidebarEntries::dayHeight) - 2);
+    const auto pageBy = [&](int step) {
+        const Seconds day = m_model.calendar().addDays(m_model.selected(), step);
+        m_model.select(std::clamp(day, days.back().start, m_model.today()));
+    };
+    switch (event->key()) {
+    case Qt::Key_Up: m_model.step(1); break;
+    case Qt::Key_Down: m_model.step(-1); break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (days.empty())
+            break;
+        if (event->key() == Qt::Key_Home)
+            m_model.select(days.front().start);
+        else if (event->key() == Qt::Key_End)
+            m_model.select(days.back().start);
+        else
+            pageBy(event->key() == Qt::Key_PageUp ? page : -page);
+        break;
+    default: ViewHost::keyPressEvent(event);
+    }
 }

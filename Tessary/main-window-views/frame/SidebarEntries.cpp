@@ -18,7 +18,6 @@ constexpr double longWordRoom = 10;
 
 View plate(const View& content, const Ink& ink, Action action, PlainButtonOptions options) {
     options.cornerRadius = cornerRadius;
-    options.role = ButtonRole::listItem;
     const auto onPlate = [content = content.padding(10, 0), ink,
                           selected = options.selected.value_or(false)](ButtonState state) {
         const double shade = selected ? 0.1 : state.hovered ? 0.05 : 0;
@@ -48,6 +47,7 @@ View SidebarEntries::patterns(TodayModel& model, const Ink& ink) {
         model.setTab(Tab::patterns);
         Telemetry::shared().track(TelemetryEvent::tabOpen(u"patterns"_s));
     };
+    // A button beside the days, not one of them, or a screen reader would count it among the entries around it.
     return plate(Column{{.spacing = 2}, heading(L("Patterns"), ink), subtitle}.fillWidth().padding(0, 9), ink, open,
                  {.selected = model.tab() == Tab::patterns});
 }
@@ -85,6 +85,11 @@ View SidebarEntries::day(TodayModel& model, const Ink& ink, const DayCurve& curv
             Text(screens, {.weight = weight, .color = color}).width(42, Qt::AlignRight)};
 
     const QString fullDate = date("EEEE MMMM d");
-    return plate(content.height(dayHeight), ink, [&model, start = curve.start] { model.select(start); },
-                 {.name = fullDate + u", "_s + screens, .help = fullDate, .selected = selected, .focusable = false});
+    return plate(
+        content.height(dayHeight), ink, [&model, start = curve.start] { model.select(start); },
+        {.name = fullDate + u", "_s + (curve.screens > secondsPerMinute ? Fmt::spokenDuration(curve.screens) : screens),
+         .help = fullDate,
+         .selected = selected,
+         .focusable = false,
+         .role = ButtonRole::listItem});
 }

@@ -4,6 +4,7 @@
 #include "Tessary/main-window-views/stretches/Stretches.h"
 #include "Tessary/widgets/Kit.h"
 #include "core/records/privacy/TrackingRules.h"
+#include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 
 #include <QPainter>
@@ -46,7 +47,9 @@ View readOut(const Span& moment, const Calendar& calendar, const Ink& ink) {
                    : View(),
                Text(moment.title.value_or(QString()), quiet),
                Spacer{},
-               Text(InstrumentSheet::hm(moment.duration()), quiet).fixed()};
+               Text(InstrumentSheet::hm(moment.duration()),
+                    {.size = 11, .color = ink.sub(), .spoken = Fmt::spokenDuration(moment.duration())})
+                   .fixed()};
 }
 
 View stripOf(const std::shared_ptr<const Content>& strip, const Ink& ink, const Binding<Hover>& hover) {

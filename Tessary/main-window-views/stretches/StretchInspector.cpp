@@ -18,20 +18,21 @@ constexpr int childrenShown = 3;
 constexpr double narrowestGroup = 260;
 
 View figures(const Loads::Focus& focus, std::size_t moments, const Ink& ink) {
-    const auto figure = [&](const QString& value, const QString& label) -> View {
-        return Column{{.spacing = 2},
-                      Text(value, {.size = 20, .weight = QFont::Light, .color = ink.ink()}),
-                      Text(label, {.size = 11, .color = ink.sub()})};
+    const auto figure = [&](const QString& value, const QString& label, const QString& spoken = {}) -> View {
+        return Readable(Column{{.spacing = 2},
+                               Text(value, {.size = 20, .weight = QFont::Light, .color = ink.ink(), .spoken = spoken}),
+                               Text(label, {.size = 11, .color = ink.sub()})});
     };
     const Seconds active = focus.detail.total;
     const bool hasInput = focus.keys > 0 || focus.clicks > 0;
-    return Row{{.spacing = 22},
-               figure(hm(active), L("active")),
-               figure(hm(focus.end - focus.start), L("from first to last")),
-               hasInput ? figure(Fmt::integer(focus.keys), L("keystrokes")) : View(),
-               hasInput ? figure(Fmt::integer(focus.clicks), L("clicks")) : View(),
-               active > 0 ? figure(Fmt::number(Stretches::switchesPerHour(moments, active), 0), L("switches an hour"))
-                          : View()};
+    return Row{
+        {.spacing = 22},
+        figure(hm(active), L("active"), Fmt::spokenDuration(active)),
+        figure(hm(focus.end - focus.start), L("from first to last"), Fmt::spokenDuration(focus.end - focus.start)),
+        hasInput ? figure(Fmt::integer(focus.keys), L("keystrokes")) : View(),
+        hasInput ? figure(Fmt::integer(focus.clicks), L("clicks")) : View(),
+        active > 0 ? figure(Fmt::number(Stretches::switchesPerHour(moments, active), 0), L("switches an hour"))
+                   : View()};
 }
 
 View childLine(const Detail::Item& child, IconSource::Kind icon, const Ink& ink) {

@@ -10,6 +10,7 @@
 #include "Tessary/widgets/Kit.h"
 #include "Tessary/widgets/content/Disclosure.h"
 #include "core/records/base/Lists.h"
+#include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 
 namespace {
@@ -38,7 +39,9 @@ View summary(const Detail::Stretch& stretch, bool open, const Detail& detail, co
                Row{{.spacing = 6}, names}.fillWidth(),
                stretch.switches > 0 ? Text(L("%d switches", stretch.switches), {.size = 11, .color = ink.sub()}).fixed()
                                     : View(),
-               Text(InstrumentSheet::hm(stretch.active), {.size = 12, .color = ink.ink()}).width(42, Qt::AlignRight)}
+               Text(InstrumentSheet::hm(stretch.active),
+                    {.size = 12, .color = ink.ink(), .spoken = Fmt::spokenDuration(stretch.active)})
+                   .width(42, Qt::AlignRight)}
         .height(34);
 }
 
@@ -53,7 +56,7 @@ View block(TodayModel& model, const Detail::Stretch& stretch, const Detail& deta
     const bool open = model.focusStart() == stretch.start;
     const HoverButton row(summary(stretch, open, detail, model.calendar(), ink), ink,
                           {.left = blockInset, .right = blockInset}, [&model, stretch] { model.toggleFocus(stretch); },
-                          {.selected = open, .cornerRadius = cornerRadius});
+                          {.expanded = open, .cornerRadius = cornerRadius});
     return Column{{}, row, open ? inspector(model, stretch, ink) : View()}
         .padding(blockInset, 0)
         .background(open ? Fill(ink.raised(), cornerRadius) : View())

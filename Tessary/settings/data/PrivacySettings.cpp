@@ -3,6 +3,7 @@
 #include "Tessary/settings/data/DataSection.h"
 #include "Tessary/widgets/Kit.h"
 #include "Tessary/widgets/panels/NotSavedAlert.h"
+#include "Tessary/widgets/view/Accessibility.h"
 #include "core/analytics/Telemetry.h"
 #include "core/records/text/L.h"
 
@@ -10,12 +11,23 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto copiedShown = 4s;
+
+} // namespace
+
 PrivacySettings::PrivacySettings(const SettingsServices& services, QWidget* parent)
     : ViewHost(parent), m_info(Configuration::load(services.settings)), m_data(services) {
     connect(&m_data, &DataModel::changed, this, &ViewHost::refresh);
     connect(
         &m_data, &DataModel::deletionFailed, this, [] { showNotSavedAlert(L("Nothing was deleted")); },
         Qt::QueuedConnection);
+    m_copied.setSingleShot(true);
+    m_copied.setInterval(copiedShown);
+    connect(&m_copied, &QTimer::timeout, this, &ViewHost::refresh);
 }
 
 View PrivacySettings::body() {
@@ -30,11 +42,21 @@ View PrivacySettings::body() {
                  DataSection(m_data, *this)});
 }
 
-View PrivacySettings::diagnostics() const {
+View PrivacySettings::diagnostics() {
     const QString id = Telemetry::diagnosticID();
-    const auto copy = [this, id] { QGuiApplication::clipboard()->setText(u"ID %1 · v%2"_s.arg(id, m_info.version())); };
+    const auto copy = [this, id] {
+        QGuiApplication::clipboard()->setText(u"ID %1 · v%2"_s.arg(id, m_info.version()));
+        m_copied.start();
+        Accessibility::announce(L("Copied"));
+    };
+    const View copied = m_copied.isActive() ? Row{{.spacing = 4},
+                                                  Symbol(u"checkmark"_s, {.size = 11, .color = Color::secondary}),
+                                                  Text(L("Copied"), {.size = 12, .color = Color::secondary})}
+                                            : View();
     const auto openPolicy = [this] { QDesktopServices::openUrl(m_info.privacy); };
-    return FormSection{{},
-                       FormRow(L("Diagnostic ID"), LinkButton(id, copy, 13, true, L("Copy the diagnostic ID"))),
-                       m_info.privacy.isEmpty() ? View() : LinkButton(L("Privacy Policy"), openPolicy)};
+    return FormSection{
+        {},
+        FormRow(L("Diagnostic ID"),
+                Row{{.spacing = 8}, copied, LinkButton(id, copy, 13, true, L("Copy the diagnostic ID"))}),
+        m_info.privacy.isEmpty() ? View() : LinkButton(L("Privacy Policy"), openPolicy)};
 }

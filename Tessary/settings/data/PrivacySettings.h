@@ -4,6 +4,8 @@
 #include "Tessary/widgets/view/ViewHost.h"
 #include "core/analytics/TessaryInfo.h"
 
+#include <QTimer>
+
 // The Privacy tab: what leaves this computer, and the person's hold on their records.
 class PrivacySettings : public ViewHost {
 public:
@@ -11,8 +13,10 @@ public:
 
 private:
     View body() override;
-    View diagnostics() const;
+    View diagnostics();
 
     TessaryInfo m_info;
     DataModel m_data;
+    // Says for a moment, beside the ID, that it was copied.
+    QTimer m_copied;
 };

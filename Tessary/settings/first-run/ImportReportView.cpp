@@ -50,12 +50,14 @@ View screenTime(const Report& report, const Calendar& calendar, const Ink& ink) 
 View column(const QString& title, const std::vector<Detail::Item>& items, IconSource::Kind kind, const Report& report,
             const Ink& ink) {
     const auto row = [&](const Detail::Item& item) {
-        return Row{
-            {.spacing = 8},
-            RowIcon({kind, kind == IconSource::Kind::app ? item.id : item.name}, 18),
-            Text(item.name, {.color = ink.ink()}).fillWidth(),
-            Text(L("%@ a day", InstrumentSheet::hm(report.perDay(item.seconds))), {.size = 11, .color = ink.sub()})
-                .fixed()};
+        return Row{{.spacing = 8},
+                   RowIcon({kind, kind == IconSource::Kind::app ? item.id : item.name}, 18),
+                   Text(item.name, {.color = ink.ink()}).fillWidth(),
+                   Text(L("%@ a day", InstrumentSheet::hm(report.perDay(item.seconds))),
+                        {.size = 11,
+                         .color = ink.sub(),
+                         .spoken = L("%@ a day", Fmt::spokenDuration(report.perDay(item.seconds)))})
+                       .fixed()};
     };
     const Text heading(title, {.size = 12, .color = ink.sub(), .heading = true});
     if (items.empty())

@@ -47,11 +47,26 @@ void TrackingModel::refresh() {
         emit changed();
 }
 
-void TrackingModel::pauseForAnHour() { Pause::pause(m_services.store, secondsPerHour, clock()); }
+void TrackingModel::pauseForAnHour() {
+    Pause::pause(m_services.store, secondsPerHour, clock());
+    tellPause();
+}
 
-void TrackingModel::pauseUntilTomorrow() { Pause::untilTomorrow(m_services.store, clock()); }
+void TrackingModel::pauseUntilTomorrow() {
+    Pause::untilTomorrow(m_services.store, clock());
+    tellPause();
+}
 
-void TrackingModel::resume() { Pause::resume(m_services.store); }
+void TrackingModel::resume() {
+    Pause::resume(m_services.store);
+    tellPause();
+}
+
+// The row's label and buttons change under the focus, which a screen reader does not read again by itself.
+void TrackingModel::tellPause() {
+    reloadRules();
+    Accessibility::announce(m_isPaused ? Pause::untilText(m_rules.pausedUntil, clock()) : L("Recording"));
+}
 
 void TrackingModel::allow(const QString& browserID) {
     m_consent.request(browserID, this, [this, browserID](const QString& notice) {
@@ -114,6 +129,7 @@ void TrackingModel::addSite() {
 
 void TrackingModel::removeSite(const QString& site) {
     save([site](TrackingRules& rules) { rules.hiddenSites.removeAll(site); });
+    Accessibility::announce(L("%@ is shown again.", site));
 }
 
 // Every edit can be made twice, so it does no harm that the oldest may be stored already.

@@ -66,6 +66,7 @@ signals:
 
 private:
     void reloadRules();
+    void tellPause();
     void save(const RulesKeeper::Edit& edit, const QString& event = {});
 
     SettingsServices m_services;

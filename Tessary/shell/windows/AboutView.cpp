@@ -30,16 +30,19 @@ View AboutView(const TessaryInfo& info) {
         {.spacing = 10, .align = Qt::AlignHCenter},
         Spacer{},
         Drawing::of(SkinIcon{SkinStore::shared().shown(), iconSize}).size(iconSize, iconSize),
-        Text(L("Velmora"), {.size = 17, .weight = QFont::DemiBold}).padding({.top = 6}),
-        Text(L("Version %@ (%@)", info.shortVersion, info.build), {.size = callout, .color = Color::secondary}),
-        Caption(L("Sleep and heart data come from Apple Health, sent straight from your iPhone.") + u' ' +
-                L("Updates arrive through PackageKit, free software under the GNU GPL.")),
+        Readable(Column{{.spacing = 10, .align = Qt::AlignHCenter},
+                        Text(L("Velmora"), {.size = 17, .weight = QFont::DemiBold}).padding({.top = 6}),
+                        Text(L("Version %@ (%@)", info.shortVersion, info.build),
+                             {.size = callout, .color = Color::secondary}),
+                        Caption(L("Sleep and heart data come from Apple Health, sent straight from your iPhone.") +
+                                u' ' + L("Updates arrive through PackageKit, free software under the GNU GPL."))})
+            .padding(14, 0),
         Row{{.spacing = 14},
             Link(L("Website"), info.site),
             Link(L("Privacy Policy"), info.privacy),
             Link(L("Contact Us"), info.feedback)}
             .padding({.top = 8}),
         Spacer{},
-        Caption(L("© The Velmora developers")).padding({.bottom = 16})}
+        Readable(Caption(L("© The Velmora developers"))).padding({.bottom = 16})}
         .size(320, 380);
 }

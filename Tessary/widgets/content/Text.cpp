@@ -83,7 +83,7 @@ public:
     double baseline(double) const override { return std::round(m_style.size * ascent); }
 
     void place(Stage& stage, const QRectF& rect) const override {
-        stage.addLabel(rect, m_text, false, m_style.heading);
+        stage.addLabel(rect, m_style.spoken.isEmpty() ? m_text : m_style.spoken, false, m_style.heading);
         stage.addPainting(rect, [lines = linesAt(rect.width()), rect, align = m_style.align, advance = advance(),
                                  top = rect.y() + baseline(0),
                                  color = m_style.color.in(stage.environment().scheme)](QPainter& painter) {

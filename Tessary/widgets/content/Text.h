@@ -16,6 +16,7 @@ struct TextStyle {
     double minScale = 1;                      // how far one line shrinks before it is cut
     bool monospaced = false;                  // letters too; digits always are
     bool heading = false;                     // what a screen reader names the part below by
+    QString spoken; // what a screen reader says instead, where the text would be misread, as a duration for a time
 
     QFont font() const;
 

@@ -11,11 +11,15 @@ struct PlainButtonOptions {
     QString help;                 // plain-text tooltip
     QString description;          // for screen readers, beyond the name; the tooltip when empty
     std::optional<bool> selected; // set on entries of which one is the current one
+    std::optional<bool> expanded; // set on one that opens and closes what it heads
     bool focusable = true;        // false in lists that the host's arrow keys drive
     bool isDefault = false;       // Return presses it from anywhere in its window
     double cornerRadius = 6;      // of the keyboard focus ring
     Qt::CursorShape cursor = Qt::ArrowCursor;
     MenuBuilder menu; // opens under the button when it is pressed
+    // Set on the cells of a grid of this many columns, which the arrow keys go through; the grid is one Tab stop, the
+    // cell that is `focusable`.
+    int gridColumns = 0;
     ButtonRole role = ButtonRole::button;
 };
 

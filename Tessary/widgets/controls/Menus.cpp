@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,15 @@ void endHover(QWidget& owner) {
         QCoreApplication::sendEvent(button, &leave);
 }
 
+// A menu of choices starts on the one that is chosen.
+QAction* checkedItem(const QMenu& menu) {
+    const QList<QAction*> items = menu.actions();
+    const auto found = std::ranges::find_if(items, [](const QAction* item) {
+        return item->isChecked() && item->isVisible() && item->isEnabled() && !item->isSeparator();
+    });
+    return found == items.end() ? nullptr : *found;
+}
+
 } // namespace
 
 QAction* addMenuItem(QMenu& menu, const QString& title, Action action, std::optional<bool> checked) {
@@ -55,7 +65,7 @@ QMenu& addSubmenu(QMenu& menu, const QString& title) {
     return *submenu;
 }
 
-void popUpMenu(QWidget& owner, const QPoint& globalPosition, const MenuBuilder& build) {
+void popUpMenu(QWidget& owner, const QPoint& globalPosition, const MenuBuilder& build, bool fromKeyboard) {
     // The menu belongs to the window, because a refresh may remove `owner` while the menu is open.
     auto* menu = new QMenu(owner.window());
     menu->setPalette(Scheme::of(owner).palette());
@@ -72,4 +82,14 @@ void popUpMenu(QWidget& owner, const QPoint& globalPosition, const MenuBuilder& 
     const int left = window->mapToGlobal(QPoint()).x();
     const int rightmost = std::max(left, left + window->width() - menu->sizeHint().width() - edgeMargin);
     menu->popup({std::min(globalPosition.x(), rightmost), globalPosition.y()});
+    // Where the keys start, as a desktop's own menus do, so that a screen reader says at once what the menu holds.
+    if (!fromKeyboard)
+        return;
+    if (QAction* chosen = checkedItem(*menu)) {
+        menu->setActiveAction(chosen);
+    } else {
+        // Qt opens a submenu that is made active directly; the Down key only goes to it, as the person's would.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &down);
+    }
 }

@@ -9,5 +9,5 @@ QAction* addMenuItem(QMenu& menu, const QString& title, Action action, std::opti
 QMenu& addSubmenu(QMenu& menu, const QString& title);
 
 // Opens a menu in the scheme of `owner`, unless it turns out empty, and returns at once. The host around `owner`
-// refreshes after a choice.
-void popUpMenu(QWidget& owner, const QPoint& globalPosition, const MenuBuilder& build);
+// refreshes after a choice. Opened from the keyboard, it starts on its checked item, or else on its first.
+void popUpMenu(QWidget& owner, const QPoint& globalPosition, const MenuBuilder& build, bool fromKeyboard = false);

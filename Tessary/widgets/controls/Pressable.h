@@ -35,6 +35,9 @@ protected:
 
 private:
     void activate();
+    // Goes to the button of the same kind that many places on in its row or grid, and chooses it in a row of choices,
+    // as an arrow key does.
+    void goToNeighbour(int step);
     void showContent();
     QString spokenContent() const;
 

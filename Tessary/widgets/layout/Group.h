@@ -8,3 +8,9 @@ enum class GroupRole { list, pageTabList };
 struct Group : View {
     Group(GroupRole role, const View& content);
 };
+
+// Text that matters, such as a headline and its figures, as one Tab stop with its ring, which a screen reader reads
+// whole; without it a reader reaches text only by looking about the window.
+struct Readable : View {
+    explicit Readable(const View& content, double cornerRadius = 8);
+};

@@ -51,7 +51,8 @@ View lazyColumnOf(const std::shared_ptr<const LazyRows>& rows) {
         const auto add = [&](std::size_t list, std::size_t index) {
             const LazyRow& row = rows->rows[index];
             const std::size_t first = stage.elements().size();
-            if (frames[index].intersects(visible))
+            // The row with the focus stays built out of sight, or the focus would fall to another part of the window.
+            if (frames[index].intersects(visible) || stage.holdsFocusIn(row.id))
                 row.make().id(row.id).place(stage, frames[index]);
             stage.addListRow(list, frames[index], first);
         };

@@ -7,10 +7,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -212,6 +217,19 @@ RowReading readRow(const View& view, QSize size) {
 class ListInterface;
 class StageInterface;
 
+// The buttons inside a button, such as a link in a section's header: a screen reader hears them beside it, as the
+// header's own state is no part of them.
+QWidgetList buttonsInside(const QWidget* control) {
+    QWidgetList inside;
+    if (const auto* button = dynamic_cast<const Pressable*>(control)) {
+        for (const Stage::Element& element : button->stage().elements()) {
+            if (dynamic_cast<Pressable*>(element.widget.data()))
+                inside.append(element.widget);
+        }
+    }
+    return inside;
+}
+
 // A row of a list that has no widget, being out of reach or made of texts alone: it is a list's item all the same.
 class UnbuiltRow : public QAccessibleInterface {
 public:
@@ -264,38 +282,66 @@ public:
     QWindow* window() const override { return m_widget ? stage()->window() : nullptr; }
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return isValid() ? static_cast<int>(list().rows.size()) : 0; }
+    int childCount() const override { return isValid() ? static_cast<int>(places().size()) : 0; }
 
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
-        const auto row = static_cast<std::size_t>(index);
+        const auto [row, beside] = places()[static_cast<std::size_t>(index)];
+        if (beside)
+            return QAccessible::queryAccessibleInterface(beside);
         if (const std::optional<std::size_t> inner = list().inner[row])
             return listAt(*inner);
         if (QWidget* control = list().widgets[row])
             return QAccessible::queryAccessibleInterface(control);
-        if (!m_unbuilt.contains(index))
-            m_unbuilt.insert(index, QAccessible::registerAccessibleInterface(
-                                        new UnbuiltRow(const_cast<ListInterface&>(*this), row)));
-        return QAccessible::accessibleInterface(m_unbuilt[index]);
+        const int key = static_cast<int>(row);
+        if (!m_unbuilt.contains(key))
+            m_unbuilt.insert(
+                key, QAccessible::registerAccessibleInterface(new UnbuiltRow(const_cast<ListInterface&>(*this), row)));
+        return QAccessible::accessibleInterface(m_unbuilt[key]);
     }
 
     int indexOfChild(const QAccessibleInterface* wanted) const override {
         if (!wanted || !isValid())
             return -1;
         if (const auto* unbuilt = dynamic_cast<const UnbuiltRow*>(wanted))
-            return &unbuilt->list() == this ? static_cast<int>(unbuilt->row()) : -1;
+            return &unbuilt->list() == this ? placeOf(unbuilt->row()) : -1;
         if (const auto* inner = dynamic_cast<const ListInterface*>(wanted)) {
             if (inner->m_widget != m_widget)
                 return -1;
             const auto found = std::ranges::find(list().inner, std::optional(inner->m_list));
-            return found == list().inner.end() ? -1 : static_cast<int>(found - list().inner.begin());
+            return found == list().inner.end() ? -1 : placeOf(found - list().inner.begin());
         }
-        const std::vector<QPointer<QWidget>>& widgets = list().widgets;
         if (!wanted->object())
             return -1;
-        const auto found = std::ranges::find(widgets, wanted->object());
-        return found == widgets.end() ? -1 : static_cast<int>(found - widgets.begin());
+        const std::vector<Place> all = places();
+        const auto found = std::ranges::find_if(all, [&](const Place& place) {
+            return place.beside ? place.beside == wanted->object() : list().widgets[place.row] == wanted->object();
+        });
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+    }
+
+    // A list's row, with any buttons inside it after it.
+    struct Place {
+        std::size_t row;
+        QWidget* beside = nullptr;
+    };
+
+    std::vector<Place> places() const {
+        std::vector<Place> all;
+        for (std::size_t row = 0; row < list().rows.size(); ++row) {
+            all.push_back({row});
+            for (QWidget* inside : buttonsInside(list().widgets[row]))
+                all.push_back({row, inside});
+        }
+        return all;
+    }
+
+    int placeOf(std::ptrdiff_t row) const {
+        const std::vector<Place> all = places();
+        const auto found = std::ranges::find_if(
+            all, [&](const Place& place) { return !place.beside && std::cmp_equal(place.row, row); });
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
     }
 
     QString text(QAccessible::Text kind) const override {
@@ -386,7 +432,9 @@ public:
 
     Q_DISABLE_COPY_MOVE(StageInterface)
 
-    int childCount() const override { return static_cast<int>(presented().size() + others().size()); }
+    int childCount() const override {
+        return readsWhole() ? 0 : static_cast<int>(presented().size() + others().size());
+    }
 
     QAccessibleInterface* listInterface(std::size_t list) const {
         const int key = static_cast<int>(list);
@@ -405,6 +453,14 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         const QString own = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && own.isEmpty() && readsWhole()) {
+            QStringList texts;
+            for (const Stage::Element& element : elements()) {
+                if (!element.widget && !element.isGraphic && !element.isList && !element.label.isEmpty())
+                    texts.append(element.label);
+            }
+            return texts.join(u' ');
+        }
         if (kind != QAccessible::Name || !own.isEmpty() ||
             !object()->property(Accessibility::namedByHeadingProperty).toBool())
             return own;
@@ -442,6 +498,8 @@ public:
     }
 
 private:
+    bool readsWhole() const { return object() && object()->property(Accessibility::namedByTextsProperty).toBool(); }
+
     // The elements in reading order, where a list stands for its rows and a grouping for its lists.
     std::vector<std::size_t> presented() const {
         std::vector<std::size_t> shown;
@@ -506,11 +564,33 @@ public:
     explicit PressableInterface(Pressable* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
     QAccessible::Role role() const override {
-        return button() ? roleOf(button()->options().role) : QAccessible::Button;
+        if (!button())
+            return QAccessible::Button;
+        // A button that opens a menu says so, as a desktop's menu buttons do.
+        const PlainButtonOptions& options = button()->options();
+        return options.menu && options.role == ButtonRole::button ? QAccessible::ButtonMenu : roleOf(options.role);
     }
 
-    // A row of a list is the list's own item.
+    // Qt falls back on the tooltip, which the button has already taken as its description unless its name says it.
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Description && button() ? button()->accessibleDescription()
+                                                            : QAccessibleWidget::text(kind);
+    }
+
+    // Buttons inside it are heard beside it.
+    int childCount() const override { return static_cast<int>(ownChildren().size()); }
+    QAccessibleInterface* child(int index) const override { return ownChildren().value(index); }
+    int indexOfChild(const QAccessibleInterface* wanted) const override {
+        return static_cast<int>(ownChildren().indexOf(const_cast<QAccessibleInterface*>(wanted)));
+    }
+
+    // A row of a list is the list's own item, and a button inside it stands beside it.
     QAccessibleInterface* parent() const override {
+        if (const Pressable* pressable = button(); pressable && dynamic_cast<Pressable*>(pressable->parentWidget())) {
+            QAccessibleInterface* around = QAccessible::queryAccessibleInterface(pressable->parentWidget());
+            if (QAccessibleInterface* list = around ? around->parent() : nullptr; dynamic_cast<ListInterface*>(list))
+                return list;
+        }
         if (const Pressable* pressable = button(); pressable && pressable->parentWidget()) {
             if (auto* stage =
                     dynamic_cast<StageInterface*>(QAccessible::queryAccessibleInterface(pressable->parentWidget())))
@@ -533,6 +613,11 @@ public:
             state.selectable = options.selected.has_value();
             state.selected = options.selected.value_or(false);
         }
+        state.hasPopup = options.menu != nullptr;
+        // Opened, it is expanded rather than selected, as a tree's row is.
+        state.expandable = options.expanded.has_value();
+        state.expanded = options.expanded.value_or(false);
+        state.collapsed = state.expandable && !state.expanded;
         if (options.role == ButtonRole::listItem) {
             const SelectionFollower* follower = SelectionFollower::around(*pressable);
             state.focusable = state.focusable || follower != nullptr;
@@ -552,6 +637,17 @@ public:
 
 private:
     Pressable* button() const { return dynamic_cast<Pressable*>(object()); }
+
+    QList<QAccessibleInterface*> ownChildren() const {
+        const bool isRow = dynamic_cast<ListInterface*>(parent()) != nullptr;
+        QList<QAccessibleInterface*> own;
+        for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+            QAccessibleInterface* child = QAccessibleWidget::child(index);
+            if (child && !(isRow && dynamic_cast<Pressable*>(child->object())))
+                own.append(child);
+        }
+        return own;
+    }
 };
 
 // Qt has no announcement of its own here. Screen readers speak a notification as it comes into view, so the outcome
@@ -581,6 +677,22 @@ public:
 private:
     QTimer m_lapse;
 };
+
+// Qt's bridge to the accessibility bus tells of a change of only a few states, not of one that opens or closes. It is
+// told here as the bridge tells the others, on the bridge's own connection, so that it comes from the program's object.
+void tellExpanded(QAccessibleInterface& accessible, bool expanded) {
+    const QDBusConnection bridge(u"a11y"_s);
+    if (!bridge.isConnected())
+        return;
+    // A reader keeps each state as it was last told, so the other of the pair changes too, and first.
+    const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(&accessible));
+    for (const auto& [state, on] : {std::pair(u"collapsed"_s, !expanded), std::pair(u"expanded"_s, expanded)}) {
+        QDBusMessage change = QDBusMessage::createSignal(path, u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s);
+        change << state << (on ? 1 : 0) << 0 << QVariant::fromValue(QDBusVariant(0))
+               << QVariant::fromValue(QVariantMap());
+        bridge.send(change);
+    }
+}
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (auto* announcement = dynamic_cast<Announcement*>(object))
@@ -616,8 +728,12 @@ void Accessibility::choiceChanged(QWidget& button) {
     QAccessible::State changed;
     changed.checked = now.checkable;
     changed.selected = now.selectable;
+    changed.expanded = now.expandable;
+    changed.collapsed = now.expandable;
     QAccessibleStateChangeEvent stateChange(&button, changed);
     QAccessible::updateAccessibility(&stateChange);
+    if (now.expandable)
+        tellExpanded(*accessible, now.expanded);
     // Tabs and list entries are heard as the selection of what holds them.
     if (now.selectable) {
         QAccessibleEvent selection(&button, QAccessible::Selection);

@@ -11,6 +11,8 @@ inline constexpr char roleProperty[] = "accessibleRole";
 
 // A stage widget that has this property set to true is named by its first text, when it has no name of its own.
 inline constexpr char namedByHeadingProperty[] = "namedByHeading";
+// One that has this set to true is named by all its texts, in reading order, and has no children to read again.
+inline constexpr char namedByTextsProperty[] = "namedByTexts";
 
 // Safe to call any number of times.
 void install();
@@ -21,7 +23,7 @@ void install();
 void followSelection(QWidget& host);
 // Called when a list item has been laid out again, perhaps for another entry.
 void entryChanged(QWidget& item);
-// Called when one of the kit's buttons has become selected, checked or pressed, or has stopped being so.
+// Called when one of the kit's buttons has become selected, checked, pressed or expanded, or has stopped being so.
 void choiceChanged(QWidget& button);
 // Has screen readers say the outcome of something the person did, such as a file saved, in the window in front.
 void announce(const QString& text);

@@ -4,10 +4,12 @@
 #include "Tessary/widgets/controls/Pressable.h"
 #include "Tessary/widgets/style/Appearance.h"
 #include "Tessary/widgets/view/Accessibility.h"
+#include "Tessary/widgets/view/StageWidget.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QSet>
 #include <QToolTip>
 #include <QVariant>
 
@@ -72,6 +74,11 @@ public:
         : m_focused(focused), m_rect(focused ? QRect(focused->mapToGlobal(QPoint()), focused->size()) : QRect()) {
         const auto* button = dynamic_cast<const Pressable*>(focused);
         m_ring = !button || button->showsFocus();
+        if (focused && m_ring) {
+            const QWidgetList order = Stage::readingOrder(*focused->window());
+            for (QWidget* widget : order.first(std::max<qsizetype>(order.indexOf(focused), 0)))
+                m_preceding.insert(widget);
+        }
     }
 
     void restore() const {
@@ -86,21 +93,43 @@ public:
         // Whatever the layout's action gave the focus to deliberately keeps it.
         if (QWidget* now = QApplication::focusWidget(); now && now != m_focused && canTakeFocus(*now))
             return;
-        // Its neighbours in the same part of the window come first, however near another part's controls are.
-        QWidget* nearest =
-            m_focused->parentWidget() ? nearestIn(*m_focused->parentWidget(), Qt::FindDirectChildrenOnly) : nullptr;
-        for (QWidget* within = m_focused->parentWidget(); within && !nearest; within = within->parentWidget()) {
-            nearest = nearestIn(*within, Qt::FindChildrenRecursively);
-            if (within->isWindow())
-                break;
-        }
-        if (auto* button = dynamic_cast<Pressable*>(nearest); button && m_ring)
+        QWidget* next = m_focused->isVisible() ? nullptr : following();
+        if (!next)
+            next = nearest();
+        if (auto* button = dynamic_cast<Pressable*>(next))
             button->takeFocus();
-        else if (nearest)
-            nearest->setFocus(Qt::OtherFocusReason);
+        else if (next)
+            next->setFocus(Qt::OtherFocusReason);
     }
 
 private:
+    // A control that went away leaves the focus where it stood, as a reader would go on: on what took its place, the
+    // next row, or else what follows the rows; never back up the window.
+    QWidget* following() const {
+        const QWidgetList order = Stage::readingOrder(*m_focused->window());
+        qsizetype from = 0;
+        for (qsizetype index = 0; index < order.size(); ++index) {
+            if (m_preceding.contains(order[index]))
+                from = index + 1;
+        }
+        const auto next = std::find_if(order.begin() + from, order.end(), [this](QWidget* widget) {
+            return widget != m_focused && canTakeFocus(*widget);
+        });
+        return next == order.end() ? nullptr : *next;
+    }
+
+    // Its neighbours in the same part of the window come first, however near another part's controls are.
+    QWidget* nearest() const {
+        QWidget* found =
+            m_focused->parentWidget() ? nearestIn(*m_focused->parentWidget(), Qt::FindDirectChildrenOnly) : nullptr;
+        for (QWidget* within = m_focused->parentWidget(); within && !found; within = within->parentWidget()) {
+            found = nearestIn(*within, Qt::FindChildrenRecursively);
+            if (within->isWindow())
+                break;
+        }
+        return found;
+    }
+
     QWidget* nearestIn(const QWidget& within, Qt::FindChildOptions depth) const {
         QWidget* nearest = nullptr;
         double nearestDistance = 0;
@@ -118,6 +147,8 @@ private:
 
     QPointer<QWidget> m_focused;
     QRect m_rect;
+    // Only compared with what is shown afterwards, never followed.
+    QSet<const QWidget*> m_preceding;
     bool m_ring = false;
 };
 
@@ -126,6 +157,35 @@ private:
 Stage::Stage(QWidget& owner) : m_owner(owner) { Accessibility::install(); }
 
 bool Stage::isLayingOut() { return layingOut > 0; }
+
+bool Stage::holdsFocusIn(const QString& id) const {
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return false;
+    for (auto slot = m_widgets.cbegin(); slot != m_widgets.cend(); ++slot) {
+        if (slot.value() == focused)
+            return slot.key().contains(u'/' + id + u'\n') || slot.key().contains(u'/' + id + u'/');
+    }
+    return false;
+}
+
+QWidgetList Stage::readingOrder(QWidget& root, bool everyWidget) {
+    QWidgetList order;
+    if (everyWidget || root.focusPolicy() != Qt::NoFocus)
+        order.append(&root);
+    QWidgetList children;
+    if (const auto* staged = dynamic_cast<StageWidget*>(&root)) {
+        for (const Stage::Element& element : staged->stage().elements())
+            children.append(element.widget);
+    } else {
+        children = root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+    for (QWidget* child : std::as_const(children)) {
+        if (child && !child->isWindow())
+            order += readingOrder(*child, everyWidget);
+    }
+    return order;
+}
 
 void Stage::show(const View& view) {
     QWidget* focused = QApplication::focusWidget();
@@ -203,7 +263,7 @@ bool Stage::handle(QEvent& event) const {
     } else if (event.type() == QEvent::ContextMenu) {
         const auto& request = static_cast<QContextMenuEvent&>(event);
         if (const auto* menu = innermostAt(m_menus, request.pos())) {
-            popUpMenu(m_owner, request.globalPos(), menu->second);
+            popUpMenu(m_owner, request.globalPos(), menu->second, request.reason() == QContextMenuEvent::Keyboard);
             event.accept();
             return true;
         }

@@ -50,11 +50,15 @@ public:
 
     explicit Stage(QWidget& owner);
 
-    // Lays `view` out over the whole owner. A focused control that goes grey or goes away hands the focus to the
-    // nearest control that stays, rather than to whatever comes next in the window.
+    // Lays `view` out over the whole owner. A focused control that goes grey hands the focus to the nearest control
+    // that stays, rather than to whatever comes next in the window; one that goes away, to the control after it.
     void show(const View& view);
     // While true, the controls being placed keep the focus where it is.
     static bool isLayingOut();
+    // Whether the focused control stands in the view with this id, as the last layout placed it.
+    bool holdsFocusIn(const QString& id) const;
+    // `root` and the widgets inside it that can take the focus, or all of them, in the order in which they are shown.
+    static QWidgetList readingOrder(QWidget& root, bool everyWidget = false);
     void paint(QPainter& painter, const QRect& exposed) const;
     // Answers tooltip and context menu events that fall on a view that has one.
     bool handle(QEvent& event) const;

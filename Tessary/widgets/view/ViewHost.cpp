@@ -19,22 +19,6 @@ ViewHost* hostAround(QWidget* widget) {
     return nullptr;
 }
 
-void collectInReadingOrder(QWidget& widget, QWidgetList& order) {
-    if (widget.focusPolicy() != Qt::NoFocus)
-        order.append(&widget);
-    QWidgetList children;
-    if (const auto* staged = dynamic_cast<StageWidget*>(&widget)) {
-        for (const Stage::Element& element : staged->stage().elements())
-            children.append(element.widget);
-    } else {
-        children = widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    }
-    for (QWidget* child : std::as_const(children)) {
-        if (child && !child->isWindow())
-            collectInReadingOrder(*child, order);
-    }
-}
-
 } // namespace
 
 ViewHost::ViewHost(QWidget* parent) : StageWidget(parent) {}
@@ -67,8 +51,7 @@ void ViewHost::reveal(const QString& id, ScrollAnchor anchor) {
 }
 
 bool ViewHost::focusControl() {
-    QWidgetList order;
-    collectInReadingOrder(*this, order);
+    QWidgetList order = Stage::readingOrder(*this);
     order.removeIf([this](const QWidget* widget) {
         return widget == this || !(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(this) ||
                !widget->isEnabled();
@@ -149,10 +132,16 @@ bool ViewHost::focusNextPrevChild(bool next) {
             return true;
         }
     }
+    // A cell of a grid or a tab that the arrow keys went to is no Tab stop, and Qt would tab on from its own group's.
+    if (QWidget* focused = window()->focusWidget(); focused && !(focused->focusPolicy() & Qt::TabFocus)) {
+        if (QWidget* beyond = tabStopBeyond(*focused, next)) {
+            beyond->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     // Qt's tab order is the order of creation, which after a few refreshes is not the order on screen.
     if (!hostAround(parentWidget())) {
-        QWidgetList order;
-        collectInReadingOrder(*this, order);
+        const QWidgetList order = Stage::readingOrder(*this);
         for (qsizetype i = 1; i < order.size(); ++i)
             setTabOrder(order[i - 1], order[i]);
     }
@@ -163,6 +152,27 @@ bool ViewHost::focusNextPrevChild(bool next) {
             area->ensureWidgetVisible(focused);
     }
     return moved;
+}
+
+QWidget* ViewHost::tabStopBeyond(QWidget& focused, bool next) {
+    const QWidgetList order = Stage::readingOrder(*window(), true);
+    const auto* button = dynamic_cast<const Pressable*>(&focused);
+    const auto isOfGroup = [&](const QWidget* widget) {
+        const auto* other = dynamic_cast<const Pressable*>(widget);
+        return button && other && other->parentWidget() == button->parentWidget() &&
+               other->options().role == button->options().role &&
+               other->options().gridColumns == button->options().gridColumns;
+    };
+    const qsizetype at = order.indexOf(&focused);
+    if (at < 0)
+        return nullptr;
+    // Round the window, as Tab goes from its last stop to its first.
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        QWidget* widget = order[(at + (next ? step : order.size() - step)) % order.size()];
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() && !isOfGroup(widget))
+            return widget;
+    }
+    return nullptr;
 }
 
 Embed::Embed(QWidget* widget)

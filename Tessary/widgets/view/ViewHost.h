@@ -42,6 +42,8 @@ private:
 
     const View& currentBody() const;
     void layOut();
+    // The Tab stop that comes after `focused`, or before it, in the window, leaving out the rest of its group.
+    QWidget* tabStopBeyond(QWidget& focused, bool next);
 
     std::function<View()> m_makeBody;
     mutable std::optional<View> m_body;

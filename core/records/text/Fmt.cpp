@@ -84,6 +84,14 @@ QString Fmt::duration(Seconds seconds) {
     });
 }
 
+QString Fmt::spokenDuration(Seconds seconds) {
+    if (!std::isfinite(seconds))
+        return {};
+    const auto minutes = rounded<qint64>(seconds / secondsPerMinute);
+    return withFormatters(
+        [&](Formatters& formatters) { return formatters.duration(minutes / 60, minutes % 60, true); });
+}
+
 QString Fmt::integer(qint64 value) {
     return withFormatters([&](Formatters& formatters) { return formatters.integer(value); });
 }

@@ -87,10 +87,16 @@ TEST_F(Looks, ArePickedWithThePointerOrTheKeys) {
     store.pick(Skin::sea);
     EXPECT_TRUE(screen.state("Sea").checked);
 
+    // The looks are one Tab stop, the chosen one, and the arrow keys choose among them.
+    EXPECT_TRUE(screen.state("Sea").focusable);
+    EXPECT_FALSE(screen.state("Moon").focusable);
     screen.find("Moon")->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
-    screen.press(Qt::Key_Tab);
-    screen.press(Qt::Key_Space);
+    screen.press(Qt::Key_Right);
+    EXPECT_TRUE(screen.state("Stars").focused);
     EXPECT_THAT(shownWhenPicked, testing::ElementsAre(Skin::moon, Skin::stars));
+    screen.press(Qt::Key_Left);
+    screen.press(Qt::Key_Space);
+    EXPECT_THAT(shownWhenPicked, testing::ElementsAre(Skin::moon, Skin::stars, Skin::moon, Skin::moon));
 }
 
 TEST_F(Looks, ShowTheSampleDayUntilThereIsARealOne) {

@@ -162,3 +162,24 @@ TEST(TypeSummary, NamesTheLargestTellingTypeAndGivesSharesOrChanges) {
 }
 
 } // namespace
+
+TEST(ListState, APickedRowThatGoesLeavesThePickOnTheRowAfterItOrElseBeforeIt) {
+    const List all({item("a", 600), item("b", 500), item("c", 400)});
+    ListState state{.picked = "b"};
+    const QStringList shown = state.visibleIDs(all.sections);
+    EXPECT_EQ(shown, QStringList({"a", "b", "c"}));
+
+    state.keepPickNear(shown, List({item("a", 600), item("c", 400)}).sections);
+    EXPECT_EQ(state.picked, "c");
+    state.keepPickNear({"a", "c"}, List({item("a", 600)}).sections);
+    EXPECT_EQ(state.picked, "a");
+    state.keepPickNear({"a"}, List({}).sections);
+    EXPECT_EQ(state.picked, std::nullopt);
+    // A row that is still there keeps the pick, and one that was never shown is left alone.
+    state.picked = "a";
+    state.keepPickNear(shown, all.sections);
+    EXPECT_EQ(state.picked, "a");
+    state.picked = "gone";
+    state.keepPickNear(shown, all.sections);
+    EXPECT_EQ(state.picked, "gone");
+}

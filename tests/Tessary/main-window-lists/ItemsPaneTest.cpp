@@ -1,6 +1,8 @@
 #include "Tessary/main-window-lists/items/ItemsPane.h"
 
 #include "Tessary/widgets/Kit.h"
+#include "Tessary/widgets/controls/Pressable.h"
+#include "Tessary/widgets/layout/ScrollArea.h"
 #include "core/records/classification/SiteTags.h"
 #include "core/records/privacy/RulesKeeper.h"
 #include "tests/Tessary/main-window-model/ModelFixture.h"
@@ -8,6 +10,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QScrollBar>
 
 // Stands in for the browser.
 class OpenedAddresses : public QObject {
@@ -130,7 +133,7 @@ TEST_F(ItemsPaneTest, ADragAcrossTheChartNarrowsEverythingUntilTheDayChanges) {
     EXPECT_TRUE(screen->shows("12:00–15:00"));
     EXPECT_TRUE(screen->shows("0:10 of 1:40 at the Mac"));
     EXPECT_FALSE(lists("github.com"));
-    EXPECT_THAT(screen->texts(), Contains("0% of this time"));
+    EXPECT_THAT(screen->texts(), Contains("0 m 0% of this time"));
     screen->click("Show All");
     EXPECT_TRUE(lists("github.com"));
 
@@ -163,11 +166,33 @@ TEST_F(ItemsPaneTest, AnotherTabTakesNeitherThePickNorTheFilter) {
 
 TEST_F(ItemsPaneTest, ATypeFiltersTheListAndAgainShowsAll) {
     show(Tab::websites);
-    screen->click(label(SiteTag::video) + ", 25%, 0:10");
+    screen->click(label(SiteTag::video) + ", 25%, 10 minutes");
     EXPECT_FALSE(lists("github.com"));
-    screen->click(label(SiteTag::video) + ", 0:10, 25%");
+    screen->click(label(SiteTag::video) + ", 10 minutes, 25%");
     EXPECT_TRUE(lists("github.com"));
     EXPECT_THAT(events(), ElementsAre("type_filter video"));
+}
+
+// A filter turned off from the keyboard leaves the focus on its header, out of sight below the sections that come back
+// above it, which the list then brings into view.
+TEST_F(ItemsPaneTest, AFilterTurnedOffBelowTheFoldKeepsTheFocus) {
+    std::vector<Span> glances;
+    for (int i = 0; i < 60; ++i)
+        glances.push_back(browsing(on(6, 18, 1) + 20 * i, 12, QString("s%1.github.com").arg(i)));
+    record(glances);
+    show(Tab::websites);
+    screen->click("58 more under a minute");
+    const QString video = label(SiteTag::video) + ", ";
+    auto& page = *std::ranges::max(window->findChildren<ScrollArea*>(), {}, &QWidget::width);
+    page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
+    ASSERT_TRUE(screen->waitFor(video));
+    qobject_cast<Pressable*>(screen->find(video)->object())->takeFocus();
+
+    screen->press(Qt::Key_Space);
+    EXPECT_FALSE(lists("github.com"));
+    screen->press(Qt::Key_Space);
+    EXPECT_TRUE(eventually([&] { return screen->shows(video) && screen->state(video).focused; }));
+    EXPECT_TRUE(eventually([&] { return window->rect().contains(screen->rect(video)); }));
 }
 
 TEST_F(ItemsPaneTest, ALongListBuildsOnlyWhatIsNearAndUnfoldsItsShortRows) {

@@ -54,13 +54,37 @@ TEST_F(MonthPaneTest, ADayStandsUnderItsWeekdayAndOpensOnAClick) {
     const Screen screen(pane, {900, 700});
     settle();
     EXPECT_TRUE(screen.shows("1/7"));
-    EXPECT_TRUE(screen.shows("2:10")) << "the types count the short day too";
+    EXPECT_TRUE(screen.shows("2 hours, 10 minutes")) << "the types count the short day too";
     EXPECT_TRUE(screen.shows("Monday, June 16, –"));
-    EXPECT_NEAR(screen.rect("Thursday, June 12, 2:00").center().x(), screen.rect("Thu").center().x(), 2);
+    EXPECT_NEAR(screen.rect("Thursday, June 12, 2 hours").center().x(), screen.rect("Thu").center().x(), 2);
 
     screen.click("June 12");
     EXPECT_EQ(model->tab(), Tab::day);
     EXPECT_EQ(model->selected(), on(6, 12));
+}
+
+// The grid is one Tab stop, today, whose arrow keys go by day across and by week up and down.
+TEST_F(MonthPaneTest, TheArrowKeysGoThroughTheDays) {
+    record({editing(on(6, 2, 9), 7200)});
+    open();
+    model->openJournal();
+    MonthPane pane(*model, Ink());
+    const Screen screen(pane, {900, 700});
+    settle();
+    const QString today = "Wednesday, June 18, –";
+    EXPECT_TRUE(screen.state(today).focusable);
+    EXPECT_FALSE(screen.state("Tuesday, June 17, –").focusable);
+
+    screen.find(today)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    screen.press(Qt::Key_Left);
+    EXPECT_TRUE(screen.state("Tuesday, June 17, –").focused);
+    screen.press(Qt::Key_Up);
+    EXPECT_TRUE(screen.state("Tuesday, June 10, –").focused);
+    screen.press(Qt::Key_Down);
+    screen.press(Qt::Key_Right);
+    EXPECT_TRUE(screen.state(today).focused);
+    screen.press(Qt::Key_Right);
+    EXPECT_TRUE(screen.state(today).focused) << "the grid ends at today";
 }
 
 TEST_F(PatternsPaneTest, CardsReplaceTheEmptyStateOnceThereArePatterns) {

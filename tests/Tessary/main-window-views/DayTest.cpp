@@ -41,7 +41,8 @@ TEST(DayStory, TellsABlankDayFromAQuietOne) {
 TEST(Readings, ShowsOnlyWhatTheDayHasAndComparesOnlyWithAUsual) {
     FigureSet figure{.usualDays = 3, .usualScreens = 7800};
     figure.day.screens = 3599;
-    EXPECT_THAT(textsOf(Readings(figure, 600, {}, {})), ElementsAre("1:00", "On screens"));
+    // Each figure is one stop that a reader hears whole, its length of time in words.
+    EXPECT_THAT(textsOf(Readings(figure, 600, {}, {})), ElementsAre("1 hour On screens"));
 
     figure.day.screens = 3600;
     figure.day.asleep = 27900;
@@ -49,8 +50,8 @@ TEST(Readings, ShowsOnlyWhatTheDayHasAndComparesOnlyWithAUsual) {
     figure.day.layers = {Levels(144), Levels(144), DayCurve::fill({{0, 3600}})};
     figure.body = BodyDay{.rhr = 57.6, .activity = BodyDay::Activity{.steps = 12345.9}};
     EXPECT_THAT(textsOf(Readings(figure, 601, {}, {})),
-                ElementsAre("1:00", "On screens", "−1:10", "7:45", "Asleep", "+0:45", "0:10", "Away from screens", "58",
-                            "Resting HR", "12,345", "Steps",
+                ElementsAre("1 hour On screens −1:10", "7 hours, 45 minutes Asleep +0:45",
+                            "10 minutes Away from screens", "58 Resting HR", "12,345 Steps",
                             "AI and learning, 1:00, Work and browsing, 0:00, Chat and life, 0:00, Your usual, 2:10"));
 }
 
@@ -61,13 +62,13 @@ TEST(LaneGrid, ReadsDownTheLeftColumnFirstAndFallsBackToOne) {
     ViewHost host([&] { return LaneGrid(figure, {}, {}); });
     const Screen screen(host, {648, 300});
 
-    EXPECT_EQ(screen.rect("C, 0:10").left(), screen.rect("A, 0:10").left());
-    EXPECT_EQ(screen.rect("D, 0:10").top(), screen.rect("A, 0:10").top());
-    EXPECT_EQ(screen.find("A, 0:10")->text(QAccessible::Description), "Compared with your last 14 days  −0:30");
-    EXPECT_EQ(screen.find("B, 0:10")->text(QAccessible::Description), "Compared with your last 14 days  ±0");
+    EXPECT_EQ(screen.rect("C, 10 minutes").left(), screen.rect("A, 10 minutes").left());
+    EXPECT_EQ(screen.rect("D, 10 minutes").top(), screen.rect("A, 10 minutes").top());
+    EXPECT_EQ(screen.find("A, 10 minutes")->text(QAccessible::Description), "Compared with your last 14 days  −0:30");
+    EXPECT_EQ(screen.find("B, 10 minutes")->text(QAccessible::Description), "Compared with your last 14 days  ±0");
 
     host.resize(647, 300);
-    EXPECT_EQ(screen.rect("D, 0:10").left(), screen.rect("A, 0:10").left());
+    EXPECT_EQ(screen.rect("D, 10 minutes").left(), screen.rect("A, 10 minutes").left());
 }
 
 TEST(FigureHover, NamesWhatFilledTheSlot) {

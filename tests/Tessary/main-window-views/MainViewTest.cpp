@@ -86,16 +86,16 @@ TEST_F(MainViewTest, TheToolbarTheSidebarAndTheArrowKeysMoveThroughTheDays) {
     EXPECT_TRUE(screen->state("Next").disabled);
 
     click("Previous");
-    EXPECT_TRUE(screen->state("Tuesday, June 17, 4:00").selected);
+    EXPECT_TRUE(screen->state("Tuesday, June 17, 4 hours").selected);
     EXPECT_TRUE(screen->shows("Day 168 of 2025"));
 
-    click("Friday, June 13, 4:00");
+    click("Friday, June 13, 4 hours");
     screen->press(Qt::Key_Up);
     EXPECT_EQ(view->windowTitle(), "Velmora — Saturday, June 14");
 
     for (int step = 0; step < 20; ++step)
         screen->press(Qt::Key_Down);
-    const QString farRow = "Sunday, May 25, 4:00";
+    const QString farRow = "Sunday, May 25, 4 hours";
     EXPECT_TRUE(eventually(
         [&] { return screen->shows(farRow) && screen->rect(farRow).bottom() < screen->rect("Recording").top() - 62; }));
 
@@ -106,18 +106,18 @@ TEST_F(MainViewTest, TheToolbarTheSidebarAndTheArrowKeysMoveThroughTheDays) {
 // A screen reader hears each day that the arrows step to, as from a list view. A click on the page leaves the
 // arrows with the sidebar.
 TEST_F(MainViewTest, TheSidebarTellsAScreenReaderOfEachDayAndKeepsTheKeysThroughAClickOnThePage) {
-    EXPECT_EQ(screen->find("Wednesday, June 18, 4:00")->role(), QAccessible::ListItem);
-    EXPECT_TRUE(screen->state("Wednesday, June 18, 4:00").focused);
+    EXPECT_EQ(screen->find("Wednesday, June 18, 4 hours")->role(), QAccessible::ListItem);
+    EXPECT_TRUE(screen->state("Wednesday, June 18, 4 hours").focused);
     screen->press(Qt::Key_Down);
     loaded();
-    EXPECT_TRUE(screen->state("Tuesday, June 17, 4:00").focused);
-    EXPECT_FALSE(screen->state("Wednesday, June 18, 4:00").focused);
+    EXPECT_TRUE(screen->state("Tuesday, June 17, 4 hours").focused);
+    EXPECT_FALSE(screen->state("Wednesday, June 18, 4 hours").focused);
 
     screen->click(onScene(3));
     screen->press(Qt::Key_Down);
     loaded();
     EXPECT_EQ(view->windowTitle(), "Velmora — Monday, June 16");
-    EXPECT_TRUE(screen->state("Monday, June 16, 4:00").focused);
+    EXPECT_TRUE(screen->state("Monday, June 16, 4 hours").focused);
 }
 
 TEST_F(MainViewTest, LensesPeriodsMonthsAndPatternsChangeTheFrame) {
@@ -154,7 +154,7 @@ TEST_F(MainViewTest, TheSceneReadsOutAnHourAndOpensItsStretch) {
 
     screen->click(onScene(8.8));
     loaded();
-    EXPECT_TRUE(screen->state("09:00–12:00").selected);
+    EXPECT_TRUE(screen->state("09:00–12:00, Editor, 3 hours").expanded);
     EXPECT_TRUE(screen->texts().contains(hostileTitle));
     EXPECT_TRUE(
         eventually([&] { return page().verticalScrollBar()->value() == page().verticalScrollBar()->maximum(); }));
@@ -164,7 +164,7 @@ TEST_F(MainViewTest, TheSceneReadsOutAnHourAndOpensItsStretch) {
     EXPECT_FALSE(screen->shows(hint));
     EXPECT_EQ(screen->texts().count(hostileTitle), 2);
 
-    click("09:00–12:00, Editor, 3:00");
+    click("09:00–12:00, Editor, 3 hours");
     EXPECT_FALSE(screen->shows("Apps and windows"));
 }
 
@@ -226,14 +226,14 @@ TEST_F(MainViewTest, TheLongViewAndTheYearNameADayAndSelectIt) {
 TEST_F(MainViewTest, TheMinuteRefreshFollowsTodayAndLeavesScrollAndFocusAlone) {
     scrollTo("Where the Time Went");
     const int offset = page().verticalScrollBar()->value();
-    auto* lane = qobject_cast<QWidget*>(screen->find("Editor, 3:00")->object());
+    auto* lane = qobject_cast<QWidget*>(screen->find("Editor, 3 hours")->object());
     lane->setFocus(Qt::TabFocusReason);
 
     record({.start = june(18, 16), .end = june(18, 16, 10), .bundleID = "org.editor", .app = "Editor"});
     clock.advance(600);
     view->tick();
     loaded();
-    EXPECT_TRUE(screen->state("Editor, 3:10").focused);
+    EXPECT_TRUE(screen->state("Editor, 3 hours, 10 minutes").focused);
     EXPECT_EQ(page().verticalScrollBar()->value(), offset);
 
     screen->press(Qt::Key_Space);
@@ -244,17 +244,32 @@ TEST_F(MainViewTest, TheMinuteRefreshFollowsTodayAndLeavesScrollAndFocusAlone) {
     EXPECT_FALSE(model->loading()) << "a past day does not change";
 }
 
-TEST_F(MainViewTest, TheKeyboardTurnsThePageAndReachesTheSearchFromTheSidebar) {
-    const QScrollBar* bar = page().verticalScrollBar();
-    screen->press(Qt::Key_PageDown);
-    EXPECT_EQ(bar->value(), page().height());
+// In the sidebar the keys of a list go through the days; from the page's own controls they turn the page.
+TEST_F(MainViewTest, TheKeyboardGoesThroughTheDaysTurnsThePageAndReachesTheSearchFromTheSidebar) {
+    screen->press(Qt::Key_End);
+    loaded();
+    EXPECT_EQ(model->selected(), berlin().addDays(june(18), -39));
+    screen->press(Qt::Key_PageUp);
+    loaded();
+    EXPECT_GT(model->selected(), berlin().addDays(june(18), -39));
     screen->press(Qt::Key_Home);
-    EXPECT_EQ(bar->value(), 0);
+    loaded();
+    EXPECT_EQ(model->selected(), june(18));
 
     for (int step = 0; step < 4 && !screen->state("14:00–15:00").focused; ++step)
         screen->press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(screen->state("14:00–15:00").focused);
     EXPECT_TRUE(view->rect().contains(screen->rect("14:00–15:00")));
+    const QScrollBar* bar = page().verticalScrollBar();
+    const int shown = bar->value();
+    screen->press(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), std::max(shown - page().height(), 0));
+    EXPECT_LT(bar->value(), shown);
+    screen->press(Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    screen->press(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(model->selected(), june(18));
 
     click("Apps");
     screen->press(Qt::Key_F, Qt::ControlModifier);

@@ -27,6 +27,11 @@ TEST(Fmt, roundsDurationsToMinutesAndNumbersHalfToEven) {
                                                  {3630, "1h 1m"}, {360000, "100h"}, {-10, "0m"}, {NAN, ""}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Fmt::duration(seconds), text);
+    // A screen reader hears the units as words, and a time of day would be what it made of "1:01".
+    const std::pair<Seconds, QString> spoken[] = {
+        {29, "0 minutes"}, {60, "1 minute"}, {3600, "1 hour"}, {3630, "1 hour, 1 minute"}, {NAN, ""}};
+    for (const auto& [seconds, text] : spoken)
+        EXPECT_EQ(Fmt::spokenDuration(seconds), text);
     EXPECT_EQ(Fmt::percent(0.125), "12%");
     EXPECT_EQ(Fmt::number(2.5, 0), "2");
     EXPECT_EQ(Fmt::number(1, 2), "1.00");

@@ -77,13 +77,15 @@ class Reader:
         self.selections = []
         # Each object that was told to have become checked or pressed, or to be so no longer, with its new state.
         self.checks = []
+        # Each object that was told to have opened what it heads, or closed it, with its new state.
+        self.expansions = []
         # What was told as it came into view, as a screen reader speaks a notification.
         self.notifications = []
         # Each object whose text caret was told to move, with the number of focus events told before it.
         self.caret_moves = []
         self.listener = Atspi.EventListener.new(self._heard)
         for kind in ("object:state-changed:focused", "object:state-changed:selected", "object:state-changed:checked",
-                     "object:state-changed:showing", "object:text-caret-moved"):
+                     "object:state-changed:expanded", "object:state-changed:showing", "object:text-caret-moved"):
             self.listener.register(kind)
         self.last_shot = None
 
@@ -92,7 +94,8 @@ class Reader:
             self.caret_moves.append((event.source, len(self.focus_events)))
             return
         checked = event.type.endswith("checked")
-        if event.detail1 != 1 and not checked:
+        expanded = event.type.endswith("expanded")
+        if event.detail1 != 1 and not (checked or expanded):
             return
         try:
             node = Node(event.source)
@@ -103,6 +106,8 @@ class Reader:
                 self.notifications.append(node.name)
         elif checked:
             self.checks.append((node, event.detail1 == 1))
+        elif expanded:
+            self.expansions.append((node, event.detail1 == 1))
         else:
             (self.focus_events if event.type.endswith("focused") else self.selections).append(node)
 
@@ -143,9 +148,24 @@ class Reader:
         def landed():
             self.pump(0.05)
             last = self.focus_events[-1] if self.focus_events else None
-            return last if last and probe(last) and "focused" in Node(last.accessible).states else None
+            return last if last and probe(last) and self.is_focused(last) else None
 
-        return wait_for(landed, what, seconds=20)
+        try:
+            return wait_for(landed, what, seconds=20)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; the focus went to {self.focus_events[-4:]}") from None
+
+    def focused(self):
+        """The object that has the focus now, of those that were told to have taken it."""
+        return next((node for node in reversed(self.focus_events) if self.is_focused(node)), None)
+
+    @staticmethod
+    def is_focused(node):
+        """Whether the object still has the focus; one that has gone since it took it has not."""
+        try:
+            return "focused" in Node(node.accessible).states
+        except Exception:  # gone
+            return False
 
     def stop(self, key, role, name=None, press=None):
         """Presses `key` and waits for the focus to come to an object of this role (and name, or beginning of a name).
@@ -292,12 +312,23 @@ class Keyboard:
 
     def tab_to(self, role, name, key="Tab", most=12):
         """Tabs on until the focus comes to this object; each stop on the way has a name."""
+        passed = []
         for _ in range(most):
             node = self.stop(key, None, ring=False)
             self.assertTrue(node.name, f"an unnamed Tab stop: {node}")
             if node.role == role and node.name.startswith(name):
                 return node
-        self.fail(f"no {role} {name!r} within {most} Tab stops")
+            passed.append(node)
+        self.fail(f"no {role} {name!r} within {most} Tab stops: {passed}")
+
+    def choose_tab(self, name, key="Tab", most=12):
+        """Tabs on to the row of tabs, which is one stop, and goes along it with the arrow keys to this tab."""
+        tab = self.tab_to("page tab", "", key=key, most=most)
+        names = [node.name for node in Node(tab.accessible.get_parent()).children()]
+        step = "Right" if names.index(name) > names.index(tab.name) else "Left"
+        while tab.name != name:
+            tab = self.stop(step, "page tab")
+        return tab
 
     def menu_items(self):
         """The items of the menu that has just opened, as the Down key reaches them."""

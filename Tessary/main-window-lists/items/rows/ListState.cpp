@@ -23,7 +23,7 @@ void ListState::setFilter(std::optional<SiteTag> tag) {
         Telemetry::shared().track(TelemetryEvent::typeFilter(rawValue(*tag)));
 }
 
-void ListState::move(int step, const Sections& sections) {
+QStringList ListState::visibleIDs(const Sections& sections) const {
     QStringList ids;
     for (const Section& section : sections) {
         if (!shows(section))
@@ -31,6 +31,31 @@ void ListState::move(int step, const Sections& sections) {
         for (const ItemRow& row : visibleRows(section))
             ids.append(row.id());
     }
+    return ids;
+}
+
+void ListState::keepPickNear(const QStringList& before, const Sections& sections) {
+    const qsizetype was = picked ? before.indexOf(*picked) : -1;
+    const QStringList now = visibleIDs(sections);
+    if (was < 0 || now.contains(*picked))
+        return;
+    for (qsizetype index = was + 1; index < before.size(); ++index) {
+        if (now.contains(before[index])) {
+            picked = before[index];
+            return;
+        }
+    }
+    for (qsizetype index = was - 1; index >= 0; --index) {
+        if (now.contains(before[index])) {
+            picked = before[index];
+            return;
+        }
+    }
+    picked.reset();
+}
+
+void ListState::move(int step, const Sections& sections) {
+    const QStringList ids = visibleIDs(sections);
     if (ids.isEmpty())
         return;
     const qsizetype current = picked ? ids.indexOf(*picked) : -1;

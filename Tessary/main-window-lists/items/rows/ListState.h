@@ -28,6 +28,11 @@ struct ListState {
     void togglePick(const QString& id) { picked = picked == id ? std::nullopt : OptionalText(id); }
     // Picks the visible row `step` further on, stopping at either end; the first when none of them is picked.
     void move(int step, const Sections& sections);
+    // The ids of the visible rows of the shown sections, in order.
+    QStringList visibleIDs(const Sections& sections) const;
+    // When the picked row has gone, such as an app that was hidden, picks the one that came after it among `before`,
+    // or else the one before it, so that the selection stays where it was.
+    void keepPickNear(const QStringList& before, const Sections& sections);
 
     // The next click on a bucket selects it, whichever was clicked last.
     void clearSpan();

@@ -45,9 +45,9 @@ View timeAndShare(const Listing& list, const ItemRow& row) {
     const auto inSpan = std::ranges::find(list.inSpan, row.item, &ItemRow::item);
     const Seconds shown = inSpan == list.inSpan.end() ? 0 : inSpan->seconds;
     const int percent = truncated(100 * shown / std::max(list.total, 1.0));
-    return Column{{},
-                  BigReadout(shown, list.ink, 34),
-                  Text(L("%d%% of this time", percent), {.size = 11, .color = list.ink.sub()})};
+    return Readable(Column{{},
+                           BigReadout(shown, list.ink, 34),
+                           Text(L("%d%% of this time", percent), {.size = 11, .color = list.ink.sub()})});
 }
 
 View chart(const Listing& list, const ItemRow& row) {
@@ -80,7 +80,10 @@ View childLine(const Listing& list, const Detail::Item& child) {
     // Somebody without a mouse reaches the same menu with Tab and Space.
     const MenuBuilder menu = list.commands.childMenu(child.id);
     return PlainButton(line.padding(ringRoom, 0), {},
-                       {.name = child.name + u", "_s + time, .help = child.id, .cornerRadius = 4, .menu = menu})
+                       {.name = child.name + u", "_s + Fmt::spokenDuration(child.seconds),
+                        .help = child.id,
+                        .cornerRadius = 4,
+                        .menu = menu})
         .padding(-ringRoom, 0)
         .contextMenu(menu);
 }

@@ -96,9 +96,16 @@ struct Builder {
             list.total > 0 ? Text(percentText(section.seconds / list.total), {.size = 10.5, .color = ink.sub()}).fixed()
                            : View(),
             list.kind() == ListKind::apps && section.tag == SiteTag::browser ? websitesLink() : View()};
-        const Text time(InstrumentSheet::hm(section.seconds),
-                        {.size = 12, .weight = QFont::Medium, .color = ink.skin.ink().color(0.85)});
-        const Action toggle = list.fading([&state = state, tag = section.tag] { state.toggleFilter(tag); });
+        const Text time(InstrumentSheet::hm(section.seconds), {.size = 12,
+                                                               .weight = QFont::Medium,
+                                                               .color = ink.skin.ink().color(0.85),
+                                                               .spoken = Fmt::spokenDuration(section.seconds)});
+        // The header stays in sight, and with it the focus, also when the other sections come back above it.
+        const Action toggle = list.fading([&state = state, &pane = list.pane, tag = section.tag] {
+            state.toggleFilter(tag);
+            if (auto* host = qobject_cast<ViewHost*>(&pane))
+                host->reveal(u'\n' + rawValue(tag));
+        });
         const HoverButton button(line(name, sectionChart(section), time), ink, {overhang, 5, overhang, 5}, toggle,
                                  {.selected = state.filter == section.tag, .role = ButtonRole::toggle});
         return Column{{.spacing = 7}, button, Hairline(ink.hair())}.height(sectionHeaderHeight, Qt::AlignBottom);
@@ -107,7 +114,8 @@ struct Builder {
     View rowTime(Seconds seconds) const {
         if (seconds < secondsPerMinute)
             return Text(L("<1 min"), {.size = 11, .weight = QFont::Medium, .color = ink.sub()});
-        return Text(InstrumentSheet::hm(seconds), {.weight = QFont::Medium, .color = ink.ink()});
+        return Text(InstrumentSheet::hm(seconds),
+                    {.weight = QFont::Medium, .color = ink.ink(), .spoken = Fmt::spokenDuration(seconds)});
     }
 
     View highlighted(const View& content, SiteTag tag) const {

@@ -6,6 +6,7 @@
 #include "Tessary/main-window-lists/items/rows/TypeSummary.h"
 #include "Tessary/main-window-model/TodayModel.h"
 #include "Tessary/widgets/Kit.h"
+#include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 
 namespace {
@@ -17,7 +18,9 @@ View typeLine(const Listing& list, const TypeSummary::Line& line, bool comparing
     const View texts =
         Row{{.spacing = 6},
             Text(label(line.tag), {.size = 12, .color = listed ? ink.ink() : ink.sub()}).fillWidth(),
-            Text(InstrumentSheet::hm(line.seconds), {.size = 11.5, .color = ink.skin.ink().color(0.9)}).fixed(),
+            Text(InstrumentSheet::hm(line.seconds),
+                 {.size = 11.5, .color = ink.skin.ink().color(0.9), .spoken = Fmt::spokenDuration(line.seconds)})
+                .fixed(),
             Text(line.figure, {.size = comparing ? 10 : 10.5, .color = ink.sub()})
                 .fixed()
                 .width(comparing ? 52 : 30, Qt::AlignRight)};

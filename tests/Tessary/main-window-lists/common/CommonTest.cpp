@@ -62,8 +62,8 @@ TEST(TypeBar, DividesTheBarByShareAndLeavesOutSlivers) {
     });
     const Screen screen(host, {404, 60});
 
-    EXPECT_EQ(screen.texts(),
-              QStringList({label(SiteTag::work), "2:05", label(SiteTag::ai), "0:40", label(SiteTag::chat), "0:01"}));
+    EXPECT_EQ(screen.texts(), QStringList({label(SiteTag::work), "2 hours, 5 minutes", label(SiteTag::ai), "40 minutes",
+                                           label(SiteTag::chat), "1 minute"}));
     const QImage picture = host.grab().toImage();
     EXPECT_EQ(picture.pixel(298, 5), ink.tag(SiteTag::work).rgb());
     EXPECT_EQ(picture.pixel(303, 5), ink.tag(SiteTag::ai).rgb());
