@@ -75,8 +75,10 @@ protected:
     QString language() const { return std::get<0>(GetParam()); }
     Tab tab() const { return std::get<1>(GetParam()); }
 
-    // A day whose title is about as long as they come, which the toolbar lets take the room of the search field.
-    const Seconds now = berlinTime(2025, 9, 24, 16);
+    // A Thursday in the month whose name is the longest in most languages. From Monday to Thursday each language has
+    // its longest weekday, and a long title takes room from the search field.
+    const Seconds now = berlinTime(2025, 9, 25, 16);
+    static constexpr int daysBack = 3;
     TemporaryStore store;
     QSettings settings{store.directory() + "/settings", QSettings::IniFormat};
     FakeClock clock{now};
@@ -93,7 +95,7 @@ void keep(QWidget& window, const QString& name) {
 }
 
 TEST_P(LeastSize, ShowsEveryTextWhole) {
-    ASSERT_TRUE(RecordGenerator(berlin()).fill(store, 1, now));
+    ASSERT_TRUE(RecordGenerator(berlin()).fill(store, 8, now));
     SiteTags::load(store);
     TodayModel model(store, clock);
     MainView view(model, skins, ListServices{rules});
@@ -101,16 +103,20 @@ TEST_P(LeastSize, ShowsEveryTextWhole) {
     view.setStatusMenu([](QMenu&) {});
     const Screen screen(view, MainView::leastSize);
     model.setTab(tab());
-    ASSERT_TRUE(eventually([&] { return !model.loading() && !view.findChildren<QLineEdit*>().empty(); }));
 
-    // The list makes only the rows in sight, so it is read a page at a time.
     QStringList cut;
-    QScrollBar* bar = ScrollArea::widestIn(view)->verticalScrollBar();
-    for (int page = 0; page == 0 || bar->value() < bar->maximum(); ++page) {
-        bar->setValue(page * bar->pageStep());
-        Screen::settle();
-        keep(view, u"least-%1-%2-%3"_s.arg(language(), rawValue(tab())).arg(page));
-        cut << cutTexts(view);
+    for (int back = 0; back <= daysBack; ++back) {
+        if (back > 0)
+            model.step(-1);
+        ASSERT_TRUE(eventually([&] { return !model.loading() && !view.findChildren<QLineEdit*>().empty(); }));
+        // The list makes only the rows in sight, so it is read a page at a time.
+        QScrollBar* bar = ScrollArea::widestIn(view)->verticalScrollBar();
+        for (int page = 0; page == 0 || bar->value() < bar->maximum(); ++page) {
+            bar->setValue(page * bar->pageStep());
+            Screen::settle();
+            keep(view, u"least-%1-%2-%3-%4"_s.arg(language(), rawValue(tab())).arg(back).arg(page));
+            cut << cutTexts(view);
+        }
     }
     cut.removeDuplicates();
     EXPECT_THAT(cut, testing::IsEmpty());

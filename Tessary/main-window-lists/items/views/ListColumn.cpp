@@ -159,12 +159,13 @@ struct Builder {
         const bool selected = state.picked == row.id();
         const TextStyle nameStyle{
             .weight = selected ? QFont::Medium : QFont::Normal, .color = ink.ink(), .elide = Qt::ElideMiddle};
-        const View naming =
-            Row{{.spacing = 10},
-                RowIcon(list.icon(row), 20),
-                Column{{.spacing = 2},
-                       Text(row.name(), nameStyle),
-                       Text(UseSentence::of(*row.item, list.clock()), {.size = 11, .color = ink.sub()})}};
+        const View naming = Row{
+            {.spacing = 10},
+            RowIcon(list.icon(row), 20),
+            Column{{.spacing = 2},
+                   Text(row.name(), nameStyle),
+                   // A long sentence in a narrow window is set a point smaller rather than cut short.
+                   Text(UseSentence::of(*row.item, list.clock()), {.size = 11, .color = ink.sub(), .minScale = 0.9})}};
         const View content = line(naming, list.chart(row, 20, list.clock().grid()), rowTime(row.seconds))
                                  .padding(overhang, 0)
                                  .height(rowHeight);
