@@ -83,9 +83,9 @@ public:
     double baseline(double) const override { return std::round(m_style.size * ascent); }
 
     void place(Stage& stage, const QRectF& rect) const override {
-        stage.addLabel(rect, m_style.spoken.isEmpty() ? m_text : m_style.spoken, false, m_style.heading);
-        stage.addPainting(rect, [lines = linesAt(rect.width()), rect, align = m_style.align, advance = advance(),
-                                 top = rect.y() + baseline(0),
+        const std::vector<Line>& lines = linesAt(rect.width());
+        stage.addLabel(rect, m_style.spoken.isEmpty() ? m_text : m_style.spoken, false, m_style.heading, m_cut);
+        stage.addPainting(rect, [lines, rect, align = m_style.align, advance = advance(), top = rect.y() + baseline(0),
                                  color = m_style.color.in(stage.environment().scheme)](QPainter& painter) {
             const double share = align.testFlag(Qt::AlignHCenter) ? 0.5 : align.testFlag(Qt::AlignRight) ? 1 : 0;
             painter.setPen(color);
@@ -103,6 +103,7 @@ private:
     const std::vector<Line>& linesAt(double width) const {
         if (m_width != width) {
             m_width = width;
+            m_cut = false;
             if (width >= extent().max && (m_style.lines == 1 || !m_text.contains(u'\n')))
                 m_lines = {m_whole};
             else if (m_style.lines == 1)
@@ -119,7 +120,10 @@ private:
             style.size =
                 std::max(std::floor(style.size * width / extent().max), std::ceil(style.size * style.minScale));
         const QFont font = style.font();
-        return {QFontMetricsF(font).elidedText(onOneLine(text), style.elide, width), font};
+        const QString whole = onOneLine(text);
+        const QString shown = QFontMetricsF(font).elidedText(whole, style.elide, width);
+        m_cut = m_cut || shown != whole;
+        return {shown, font};
     }
 
     std::vector<Line> wrapped(double width) const {
@@ -148,6 +152,7 @@ private:
     Line m_whole;
     mutable std::optional<double> m_width;
     mutable std::vector<Line> m_lines;
+    mutable bool m_cut = false; // whether `m_lines` leave some of the text out
 };
 
 } // namespace

@@ -25,6 +25,7 @@ public:
         setFont(TextStyle{}.font());
         setMouseTracking(true);
         connect(this, &QLineEdit::textEdited, this, &LineEdit::report);
+        connect(this, &QLineEdit::textChanged, this, &LineEdit::fitMargins);
         connect(this, &QLineEdit::returnPressed, this, [this] { ViewHost::perform(*this, m_options.submit); });
     }
 
@@ -36,8 +37,7 @@ public:
         setPlaceholderText(options.placeholder);
         if (const QString name = options.name.isEmpty() ? options.placeholder : options.name; name != accessibleName())
             setAccessibleName(name);
-        const int inset = options.isSearch ? symbolWidth : textInset;
-        setTextMargins(inset, 0, inset, 0);
+        fitMargins();
 
         // The plate is painted here, so that the style has nothing to fill.
         QPalette colors = Scheme::of(*this).palette();
@@ -93,6 +93,11 @@ protected:
 
 private:
     bool canClear() const { return m_options.isSearch && !text().isEmpty(); }
+
+    // The clearing mark takes room only while it shows, so that the prompt has what is left of the field.
+    void fitMargins() {
+        setTextMargins(m_options.isSearch ? symbolWidth : textInset, 0, canClear() ? symbolWidth : textInset, 0);
+    }
     QRectF clearMark() const { return QRect(width() - symbolWidth, 0, symbolWidth, height()); }
 
     void clearSearch() {

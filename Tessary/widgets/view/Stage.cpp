@@ -292,9 +292,10 @@ void Stage::addPainting(const QRectF& rect, Painting painting) {
     m_layers.push_back({rect, m_environment.opacity, std::move(painting)});
 }
 
-void Stage::addLabel(const QRectF& rect, const QString& label, bool isGraphic, bool isHeading) {
+void Stage::addLabel(const QRectF& rect, const QString& label, bool isGraphic, bool isHeading, bool isCut) {
     if (!label.isEmpty())
-        m_elements.push_back({.rect = rect, .label = label, .isGraphic = isGraphic, .isHeading = isHeading});
+        m_elements.push_back(
+            {.rect = rect, .label = label, .isGraphic = isGraphic, .isHeading = isHeading, .isCut = isCut});
 }
 
 std::size_t Stage::beginList(const QRectF& rect, const QString& name, std::function<View(std::size_t)> makeRow) {

@@ -27,6 +27,7 @@ public:
         QString label;
         bool isGraphic = false;
         bool isHeading = false;
+        bool isCut = false; // a text that its room shows only in part
         QPointer<QWidget> widget;
         std::optional<std::size_t> list; // the list that this element stands for, or whose row it is part of
         bool isList = false;
@@ -78,7 +79,8 @@ public:
     QWidget& owner() const { return m_owner; }
     Environment& environment() { return m_environment; }
     void addPainting(const QRectF& rect, Painting painting);
-    void addLabel(const QRectF& rect, const QString& label, bool isGraphic = false, bool isHeading = false);
+    void addLabel(const QRectF& rect, const QString& label, bool isGraphic = false, bool isHeading = false,
+                  bool isCut = false);
     void addToolTip(const QRectF& rect, const QString& text);
     void addMenu(const QRectF& rect, MenuBuilder build);
     void addAnchor(const QRectF& rect, const QString& id);

@@ -19,6 +19,12 @@ constexpr double rowHeight = 41;
 constexpr double foldLineHeight = 29;
 constexpr double timeWidth = 58;
 constexpr double gapAroundChart = 10;
+constexpr double nameSpacing = 8;
+// Between a line's first column and the gap before its chart.
+constexpr double leadingPadding = 6;
+// Between a section's name and the link that goes below it where the window is narrow.
+constexpr double linkLineSpacing = 2;
+constexpr double sidePadding = 28;
 // How far a highlight reaches past the content, which stays in line with the header.
 constexpr double overhang = 8;
 
@@ -27,6 +33,7 @@ struct Builder {
     std::shared_ptr<const Listing> owner;
     Action rowClicked;
     double chartWidth;
+    double width; // within the column's padding
     const Listing& list = *owner;
     ListState& state = list.state;
     const Ink& ink = list.ink;
@@ -34,7 +41,8 @@ struct Builder {
     // The three columns that every line of the list keeps to.
     View line(const View& leading, const View& chart, const View& time, Qt::Alignment align = {}) const {
         return Row{{.spacing = gapAroundChart, .align = align},
-                   leading.frame({.minWidth = 0, .maxWidth = unlimited, .align = Qt::AlignLeft}).padding({.right = 6}),
+                   leading.frame({.minWidth = 0, .maxWidth = unlimited, .align = Qt::AlignLeft})
+                       .padding({.right = leadingPadding}),
                    chart.width(chartWidth),
                    time.fixed().width(timeWidth, Qt::AlignRight)};
     }
@@ -82,20 +90,50 @@ struct Builder {
         return list.chart(std::move(bars), 12, list.clock().grid(), false);
     }
 
-    View websitesLink() const {
+    View link() const {
         const Action open = [&model = list.model] { model.setTab(TodayModel::Tab::websites); };
-        const QString title = L("Counted by site in Websites");
-        return LinkButton(title, open, 11).help(title); // A narrow column cuts it short.
+        return LinkButton(L("Counted by site in Websites"), open, 11);
+    }
+
+    View sectionName(const Section& section) const {
+        return Row{{.spacing = nameSpacing},
+                   Swatch(section.tag, ink),
+                   Text(label(section.tag), {.size = 12, .weight = QFont::DemiBold, .color = ink.ink()}).fixed(),
+                   list.total > 0
+                       ? Text(percentText(section.seconds / list.total), {.size = 10.5, .color = ink.sub()}).fixed()
+                       : View()};
+    }
+
+    // What the first of the three columns leaves to a section's name.
+    double leadingWidth() const { return width - 2 * gapAroundChart - chartWidth - timeWidth - leadingPadding; }
+
+    // The browsers' section of the apps list links to the websites list: beside its name, or below it where a narrow
+    // window leaves too little room beside it for the whole link.
+    bool linkGoesBelow(const Section& section) const {
+        return list.kind() == ListKind::apps && section.tag == SiteTag::browser &&
+               sectionName(section).extent().ideal + nameSpacing + link().extent().ideal > leadingWidth();
+    }
+
+    View websitesLink() const {
+        const auto browsers = std::ranges::find(list.sections, SiteTag::browser, &Section::tag);
+        return browsers != list.sections.end() && linkGoesBelow(*browsers) ? View() : link();
+    }
+
+    View linkBelow(const Section& section) const {
+        // In line with the section's label.
+        const double indent = Swatch(section.tag, ink).extent().ideal + nameSpacing;
+        return linkGoesBelow(section) ? link().padding({.left = indent, .top = linkLineSpacing}) : View();
+    }
+
+    double headerHeight(const Section& section) const {
+        return sectionHeaderHeight + linkBelow(section).heightAt(leadingWidth());
     }
 
     View sectionHeader(const Section& section) const {
-        const View name = Row{
-            {.spacing = 8},
-            Swatch(section.tag, ink),
-            Text(label(section.tag), {.size = 12, .weight = QFont::DemiBold, .color = ink.ink()}).fixed(),
-            list.total > 0 ? Text(percentText(section.seconds / list.total), {.size = 10.5, .color = ink.sub()}).fixed()
-                           : View(),
-            list.kind() == ListKind::apps && section.tag == SiteTag::browser ? websitesLink() : View()};
+        const View name =
+            Row{{.spacing = nameSpacing},
+                sectionName(section),
+                list.kind() == ListKind::apps && section.tag == SiteTag::browser ? websitesLink() : View()};
         const Text time(InstrumentSheet::hm(section.seconds), {.size = 12,
                                                                .weight = QFont::Medium,
                                                                .color = ink.skin.ink().color(0.85),
@@ -108,7 +146,8 @@ struct Builder {
         });
         const HoverButton button(line(name, sectionChart(section), time), ink, {overhang, 5, overhang, 5}, toggle,
                                  {.selected = state.filter == section.tag, .role = ButtonRole::toggle});
-        return Column{{.spacing = 7}, button, Hairline(ink.hair())}.height(sectionHeaderHeight, Qt::AlignBottom);
+        return Column{{.spacing = 7}, Column{{}, button, linkBelow(section)}, Hairline(ink.hair())}.height(
+            headerHeight(section), Qt::AlignBottom);
     }
 
     View rowTime(Seconds seconds) const {
@@ -128,12 +167,13 @@ struct Builder {
         const bool selected = state.picked == row.id();
         const TextStyle nameStyle{
             .weight = selected ? QFont::Medium : QFont::Normal, .color = ink.ink(), .elide = Qt::ElideMiddle};
-        const View naming =
-            Row{{.spacing = 10},
-                RowIcon(list.icon(row), 20),
-                Column{{.spacing = 2},
-                       Text(row.name(), nameStyle),
-                       Text(UseSentence::of(*row.item, list.clock()), {.size = 11, .color = ink.sub()})}};
+        const View naming = Row{
+            {.spacing = 10},
+            RowIcon(list.icon(row), 20),
+            Column{{.spacing = 2},
+                   Text(row.name(), nameStyle),
+                   // A long sentence in a narrow window is set a point smaller rather than cut short.
+                   Text(UseSentence::of(*row.item, list.clock()), {.size = 11, .color = ink.sub(), .minScale = 0.9})}};
         const View content = line(naming, list.chart(row, 20, list.clock().grid()), rowTime(row.seconds))
                                  .padding(overhang, 0)
                                  .height(rowHeight);
@@ -167,8 +207,8 @@ std::vector<LazyRow> linesOf(const std::shared_ptr<const Builder>& builder) {
         // No row's id begins with a line feed.
         const QString id = u'\n' + rawValue(section.tag);
         // Heard as a list of its own, named as the header names it, so that a row is counted among its section's.
-        lines.push_back({id, sectionHeaderHeight, [builder, &section] { return builder->sectionHeader(section); },
-                         label(section.tag)});
+        lines.push_back({id, builder->headerHeight(section),
+                         [builder, &section] { return builder->sectionHeader(section); }, label(section.tag)});
 
         const std::span<const ItemRow> visible = builder->state.visibleRows(section);
         for (const ItemRow& row : visible)
@@ -189,14 +229,15 @@ View columnOf(const Builder& builder) {
                   Hairline(builder.ink.hair()),
                   // The pane around the column bears the tab's name, so what holds its sections needs none.
                   LazyColumn(linesOf(std::make_shared<Builder>(builder)))}
-        .padding({.left = 28, .top = 22, .right = 28, .bottom = 40});
+        .padding({.left = sidePadding, .top = 22, .right = sidePadding, .bottom = 40});
 }
 
 } // namespace
 
 ListColumn::ListColumn(const std::shared_ptr<const Listing>& listing, const Action& rowClicked)
     : View(ScrollView({.takesKeys = false}, WithWidth([=](double width) {
-                          return columnOf({listing, rowClicked, std::round(chartWidth(width))});
+                          return columnOf(
+                              {listing, rowClicked, std::round(chartWidth(width)), width - 2 * sidePadding});
                       }))) {}
 
 double ListColumn::chartWidth(double columnWidth) {
