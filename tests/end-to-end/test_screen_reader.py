@@ -511,7 +511,7 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
 
         # The pause button says that it opens a menu, and the menu starts on its first item, heard at once.
         pause = self.tab_to("push button", "Pause", key="shift+Tab", most=40)
-        self.assertEqual(pause.accessible.get_localized_role_name(), "button menu")
+        self.assertTrue(pause.opens_menu, pause)
         self.press("space")
         self.stop("", "menu item", "Pause for 1 Hour", ring=False)
         self.press("Return")

@@ -492,12 +492,13 @@ TEST_F(Sampler, otherBrowsersPrivateWindowsKeepNoTitle) {
 // and its switches may say that all its windows are private.
 TEST_F(Sampler, aBrowserIsNamedFromItsProgramFirst) {
     QTemporaryDir folder;
-    // A shell under the browser's name, which waits whatever switches it is given.
+    // A shell under the browser's name, which waits for a line that never comes, whatever switches it is given, and
+    // starts nothing else.
     const auto started = [&](const QString& name, const QStringList& arguments) {
         const QString program = folder.filePath(name);
         EXPECT_TRUE(QFile::exists(program) || QFile::copy("/bin/sh", program));
         auto* process = new QProcess;
-        process->start(program, QStringList{"-c", "sleep 60; :"} + arguments);
+        process->start(program, QStringList{"-c", "read line"} + arguments);
         EXPECT_TRUE(process->waitForStarted());
         return std::unique_ptr<QProcess, void (*)(QProcess*)>(process, [](QProcess* running) {
             running->kill();
@@ -520,21 +521,33 @@ TEST_F(Sampler, aBrowserIsNamedFromItsProgramFirst) {
         pass(5);
         EXPECT_EQ(lastTexts(), "epiphany|~|~|·incognito") << incognito.toStdString();
     }
-    // Where its windows give no process, any GNOME Web in its incognito mode may own them.
-    {
-        const auto epiphany = started("epiphany", {"--incognito-mode"});
-        desktop.windows.front = FrontWindow{"org.gnome.Epiphany", "Scores", {}, 4};
-        pass(5);
-        EXPECT_EQ(lastTexts(), "Epiphany|~|~|·incognito");
-    }
-    // Now that it has ended, they are ordinary again.
-    pass(5);
-    EXPECT_EQ(lastTexts(), "Epiphany|Scores|~|~");
     const auto falkon = started("falkon", {"--private-browsing"});
     desktop.windows.front = FrontWindow{"Falkon", "Scores", falkon->processId(), 5};
     pass(5);
     EXPECT_EQ(lastTexts(), "falkon|~|~|·incognito");
     EXPECT_EQ(desktop.tabs.questions, 0);
+}
+
+// Where its windows give no process, any GNOME Web in its incognito mode may own them. The system's list of processes
+// holds other programs' too, so the test makes one of its own.
+TEST(EpiphanyIncognito, isFoundAmongTheUsersProcesses) {
+    QTemporaryDir processes;
+    const auto add = [&](const QString& pid, const QByteArray& arguments) {
+        ASSERT_TRUE(QDir(processes.path()).mkdir(pid));
+        QFile file(processes.filePath(pid + "/cmdline"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(arguments) == arguments.size());
+    };
+    add("12", QByteArray("/usr/bin/epiphany\0--new-window\0https://example.com/\0", 52));
+    add("self", QByteArray("epiphany\0-i\0", 12));
+    EXPECT_FALSE(PrivateWindows::isAnyEpiphanyIncognito(processes.path()));
+    add("345", QByteArray("epiphany\0-ai\0", 13));
+    EXPECT_TRUE(PrivateWindows::isAnyEpiphanyIncognito(processes.path()));
+
+    const QStringList ordinary{"firefox-esr", "--private-window"};
+    EXPECT_FALSE(PrivateWindows::isPrivateProcess(ordinary)) << "Firefox tells its private windows by their titles";
+    EXPECT_TRUE(PrivateWindows::isPrivateProcess({"/usr/bin/falkon", "-i"}));
+    EXPECT_FALSE(PrivateWindows::isPrivateProcess({"/usr/bin/falkon", "-ie"}))
+        << "Falkon's switches do not go together";
 }
 
 TEST(FirefoxPrivateTitles, fitEveryLanguageAndNothingElse) {

@@ -26,9 +26,11 @@ class Node:
     def __init__(self, accessible):
         Atspi, _ = atspi()
         self.accessible = accessible
-        # Newer libraries call a push button only "button", in its name and its nick alike.
+        # Newer libraries call a push button only "button", in its name and its nick alike. A button that opens a menu
+        # is a push button with that said in its localised name under Qt 6.4, and a role of its own under later Qt.
         role = accessible.get_role_name()
-        self.role = "push button" if role == "button" else role
+        self.opens_menu = role == "push button menu" or accessible.get_localized_role_name() == "button menu"
+        self.role = "push button" if role in ("button", "push button menu") else role
         self.name = accessible.get_name() or ""
         self.states = {Atspi.StateType(state).value_nick for state in accessible.get_state_set().get_states()}
         extents = accessible.get_extents(Atspi.CoordType.SCREEN)
