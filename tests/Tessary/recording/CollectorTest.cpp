@@ -4,6 +4,7 @@
 #include "core/records/base/NotificationCenter.h"
 #include "core/records/text/L.h"
 #include "platform/applications/PrivateWindows.h"
+#include "platform/process/Process.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TemporaryStore.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 
@@ -500,6 +502,13 @@ TEST_F(Sampler, aBrowserIsNamedFromItsProgramFirst) {
         auto* process = new QProcess;
         process->start(program, QStringList{"-c", "read line"} + arguments);
         EXPECT_TRUE(process->waitForStarted());
+        // The new process may name its program a moment before its arguments.
+        const QStringList expected = QStringList{"-c", "read line"} + arguments;
+        QElapsedTimer waited;
+        waited.start();
+        while (Process::argumentsOf(process->processId()).mid(1) != expected && waited.elapsed() < 10'000)
+            QThread::yieldCurrentThread();
+        EXPECT_EQ(Process::argumentsOf(process->processId()).mid(1), expected);
         return std::unique_ptr<QProcess, void (*)(QProcess*)>(process, [](QProcess* running) {
             running->kill();
             running->waitForFinished();
