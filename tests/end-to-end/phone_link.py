@@ -305,7 +305,8 @@ def main():
     if trial.returncode != 0:
         print("Skipped: this machine allows no network namespace:", trial.stderr.strip())
         return SKIPPED
-    environment = {name: value for name, value in os.environ.items() if name.endswith("SAN_OPTIONS")}
+    environment = {name: value for name, value in os.environ.items()
+                   if name.endswith("SAN_OPTIONS") or name == "VELMORA_SANITIZERS"}
     environment.update(PATH=os.environ["PATH"] + ":/usr/sbin:/sbin", LANG="C.UTF-8", QT_QPA_PLATFORM="offscreen",
                        QT_FORCE_STDERR_LOGGING="1",
                        DBUS_SYSTEM_BUS_ADDRESS="unix:path=/run/bus", DBUS_SESSION_BUS_ADDRESS="unix:path=/run/no-bus")
