@@ -82,9 +82,9 @@ Browser::Page Browser::privateByTitle(const FrontWindow& window, Seconds wait) {
     switch (m_tabs.privateWindowTitled(window, chromeFamily(), std::clamp(wait, 0.0, longestWait))) {
     case Answer::privateWindow: return {Page::Kind::privateWindow};
     case Answer::untitled: return {Page::Kind::untitled};
+    case Answer::unknown: return {Page::Kind::unknown};
     case Answer::timedOut: m_quietSince.insert(everyBrowser, m_clock.now()); return {Page::Kind::quiet};
     case Answer::ordinary:
-    case Answer::unknown:
     case Answer::refused: break;
     }
     return {Page::Kind::none};

@@ -50,8 +50,9 @@ public:
     static constexpr Seconds longestWait = 2;
 
     // For a window whose program cannot be seen: `privateWindow` when a supported browser holds it as a private one,
-    // `untitled` when it may do so by the title that the window takes next, `quiet` when the browsers hung a moment
-    // ago, and `none` otherwise, whoever holds an ordinary window by that title. Blocks for `wait` at most.
+    // `untitled` when it may do so by the title that the window takes next, `unknown` when a private window that bears
+    // no title yet may be this one, `quiet` when the browsers hung a moment ago, and `none` otherwise, whoever holds an
+    // ordinary window by that title. Blocks for `wait` at most.
     Page privateByTitle(const FrontWindow& window, Seconds wait = longestWait);
 
     // `others` as `BrowserTabs::frontTab` has them. Blocks for `wait` at most.

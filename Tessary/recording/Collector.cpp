@@ -352,7 +352,8 @@ void Collector::endLook() {
         m_fruitless.reset();
     }
     // No private window was found by any title that the window showed: it is what it says it is.
-    if (look->judged == Judged::byTitle && look->page.kind != Browser::Page::Kind::privateWindow)
+    if (look->judged == Judged::byTitle &&
+        (look->page.kind == Browser::Page::Kind::untitled || look->page.kind == Browser::Page::Kind::quiet))
         look->page = {Browser::Page::Kind::none};
     addPage(look->span, look->shown, look->page);
     m_lastShown = look->shown;

@@ -20,4 +20,8 @@ QString productOf(const QString& windowTitle);
 // True as well where a profile's name cannot be told from the mark of a private window.
 bool isPrivate(const QString& frameName, const QString& windowTitle);
 
+// A private window whose page bears no title yet, as a web application's window has before its page comes, is named by
+// the mark alone (" (Incognito)"), or by the browser and the mark. Its window shows some other title meanwhile.
+bool namesNoPage(const QString& privateFrameName);
+
 } // namespace FrameName

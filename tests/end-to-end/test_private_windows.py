@@ -182,6 +182,19 @@ class ChromiumUnderAClassOfItsOwn(Scenario):
         self.assertFalse(self.velmora.leaves_trace(application))
         self.assertFalse(self.velmora.leaves_trace(tools))
 
+    def test_its_private_application_window_keeps_no_title_while_its_page_comes(self):
+        start_accessibility_bus(self.session)
+        self.velmora.start(logging=ALL_LOGS)
+        unseen = ("unshare", *(() if os.geteuid() == 0 else ("--user", "--map-current-user")), "--pid", "--fork",
+                  "--mount-proc")
+        # Until the page has come, the window's title is the application's name, made from the address.
+        browser = Chromium(self.session, "--class=Work", prefix=unseen, slow=4 * SAMPLE_PERIOD)
+        application = secret("app")
+        browser.open(application, "--incognito", f"--app={browser.site}/{application}")
+        self.check_no_title_while_in_front(application)
+        self.velmora.quit()
+        self.assertFalse(self.velmora.leaves_trace(application))
+
 
 class StoppedBrowser(Scenario):
     def test_another_of_its_windows_is_not_taken_for_the_one_in_front_before(self):

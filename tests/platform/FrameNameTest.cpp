@@ -44,6 +44,24 @@ TEST(FrameName, tellsPrivateWindowsInEveryLanguagesPunctuation) {
     }
 }
 
+TEST(FrameName, tellsAPrivateWindowWhosePageHasNoTitleYet) {
+    const std::pair<QString, bool> cases[] = {
+        {" (Incognito)", true},
+        {"(Incognito)", true},
+        {"\u200e (Incognito)\u200f", true},
+        {"（シークレット モード）", true},
+        {"Chromium (Incognito)", true},
+        {" - Google Chrome Beta (Incognito)", true},
+        {"Inbox (Incognito)", false},
+        {"Inbox - Chromium (Incognito)", false},
+        {"Chromium - x - Chromium (Incognito)", false},
+        {"Chromium Notes (Incognito)", false},
+        {"", false},
+    };
+    for (const auto& [name, namesNoPage] : cases)
+        EXPECT_EQ(FrameName::namesNoPage(name), namesNoPage) << name.toStdString();
+}
+
 TEST(FrameName, otherWindowsDoNotMatch) {
     EXPECT_EQ(FrameName::match("News of the day - Chromium", "News - Chromium"), Match::none);
     EXPECT_EQ(FrameName::match("", "News - Chromium"), Match::none);

@@ -453,6 +453,13 @@ TEST_F(Sampler, aWindowThatABrowserHoldsAsPrivateByItsTitleKeepsNoTitle) {
     pass(5);
     EXPECT_TRUE(lastTexts().startsWith("Notes|tick ")) << lastTexts().toStdString();
 
+    // A private window whose page has not come yet may be any window that the bus bears no name for.
+    looked = {};
+    desktop.tabs.titled = [](const FrontWindow&) { return Answer::unknown; };
+    desktop.windows.front = FrontWindow{"org.example.Notes", "127.0.0.1_/secret", {}, 12};
+    pass(5);
+    EXPECT_EQ(lastTexts(), "Notes|~|~|~");
+
     // The browsers hang: the question costs one wait, then the window keeps its title for the quiet period.
     looked = {};
     int asked = 0;

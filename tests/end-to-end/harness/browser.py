@@ -3,6 +3,7 @@
 import os
 import pathlib
 import shutil
+import time
 
 from .web import serve
 
@@ -13,12 +14,18 @@ QUIET = ["--no-first-run", "--disable-gpu", "--disable-quic", "--disable-sync", 
 
 class Chromium:
     def __init__(self, session, *switches, profile="chromium", language="en", page="<title>{name}</title>A page",
-                 program="chromium", prefix=()):
+                 program="chromium", prefix=(), slow=0):
         """`page` is each page's HTML, with `{name}` for the name in its path. `prefix` is a command that starts the
-        program, such as one that gives it a process namespace of its own."""
+        program, such as one that gives it a process namespace of its own. Each page comes `slow` seconds after it is
+        asked for."""
         self.session = session
         self.language = language
-        self.site = serve(session, lambda path, _: page.replace("{name}", path[1:]).encode())
+
+        def answer(path, _):
+            time.sleep(slow)
+            return page.replace("{name}", path[1:]).encode()
+
+        self.site = serve(session, answer)
         self.command = [*prefix, program, *QUIET, f"--user-data-dir={session.home / profile}", *switches]
         if os.geteuid() == 0:
             self.command.append("--no-sandbox")
