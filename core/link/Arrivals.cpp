@@ -40,11 +40,24 @@ bool Arrivals::admit(const QHostAddress& peer, Clock::time_point now) {
     const auto found = m_records.constFind(key);
     Record record = aged(found == m_records.cend() ? Record{.seen = now} : *found, now);
     record.pressure += 1;
-    const bool admitted = record.tokens >= 1;
+    bool admitted = record.tokens >= 1;
+    if (admitted && !record.trusted && record.pressure > quietPressure) {
+        const double elapsed = m_shared.seen ? std::max(0.0, Seconds(now - *m_shared.seen).count()) : 0.0;
+        m_shared.tokens = std::min(sharedBurst, m_shared.tokens + elapsed * sharedPerSecond);
+        m_shared.seen = now;
+        admitted = m_shared.tokens >= 1;
+        if (admitted)
+            m_shared.tokens -= 1;
+    }
     if (admitted)
         record.tokens -= 1;
     m_records.insert(key, record);
     return admitted;
+}
+
+void Arrivals::trust(const QHostAddress& peer) {
+    if (const auto found = m_records.find(keyOf(peer)); found != m_records.end())
+        found->trusted = true;
 }
 
 double Arrivals::pressure(const QHostAddress& peer, Clock::time_point now) const {
@@ -53,7 +66,8 @@ double Arrivals::pressure(const QHostAddress& peer, Clock::time_point now) const
 }
 
 void Arrivals::forgetTheQuiet(Clock::time_point now) {
-    m_records.removeIf([&](const auto& entry) { return now - entry.value().seen > quietFor; });
+    m_records.removeIf(
+        [&](const auto& entry) { return !entry.value().trusted && now - entry.value().seen > quietFor; });
 }
 
 } // namespace DeviceLink

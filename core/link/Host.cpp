@@ -232,6 +232,7 @@ void Host::take(int socketDescriptor) {
         stranger->makeWay();
     }
     auto* exchange = new Exchange(m_key, m_reply, m_strangers, m_handshake, peer, this);
+    connect(exchange, &Connection::secured, this, [this, peer] { m_arrivals.trust(peer); });
     exchange->limited(m_watchdog);
     exchange->accept(socketDescriptor);
 }

@@ -276,7 +276,7 @@ TEST(LinkArrivals, AnAddressThatConnectsFarMoreOftenThanAPhoneIsLetInOnlyNowAndT
     int admitted = 0;
     for (int attempt = 0; attempt < 1000; ++attempt)
         admitted += arrivals.admit(flood, now) ? 1 : 0;
-    EXPECT_EQ(admitted, int(Arrivals::burst));
+    EXPECT_EQ(admitted, int(Arrivals::quietPressure + Arrivals::sharedBurst));
     EXPECT_TRUE(arrivals.admit(phone, now)) << "it costs that address alone";
     EXPECT_GT(arrivals.pressure(flood, now), 100 * arrivals.pressure(phone, now));
 
@@ -288,6 +288,24 @@ TEST(LinkArrivals, AnAddressThatConnectsFarMoreOftenThanAPhoneIsLetInOnlyNowAndT
     const double pressure = arrivals.pressure(flood, now);
     EXPECT_NEAR(arrivals.pressure(flood, now + 10s), pressure / 2, 1) << "pressure halves in ten quiet seconds";
     EXPECT_TRUE(arrivals.admit(flood, now + 4s)) << "a flood that stops soon gets in again";
+
+    // Many addresses that press hard share one allowance, whatever their number; the phone's address needs none.
+    now += 1h;
+    arrivals.trust(phone);
+    for (int attempt = 0; attempt < 20; ++attempt)
+        arrivals.admit(phone, now);
+    admitted = 0;
+    for (int host = 1; host <= 200; ++host) {
+        const QHostAddress address(u"10.0.%1.%2"_s.arg(host / 256).arg(host % 256));
+        for (int attempt = 0; attempt < 100; ++attempt)
+            admitted += arrivals.admit(address, now) ? 1 : 0;
+    }
+    EXPECT_EQ(admitted, 200 * int(Arrivals::quietPressure) + int(Arrivals::sharedBurst));
+    int phoneAdmitted = 0;
+    for (int attempt = 0; attempt < 10; ++attempt)
+        phoneAdmitted += arrivals.admit(phone, now + attempt * 1s) ? 1 : 0;
+    EXPECT_EQ(phoneAdmitted, 10);
+    EXPECT_TRUE(arrivals.admit(QHostAddress(u"10.1.0.1"_s), now)) << "a phone at an address new to the flood";
 
     // Addresses of one IPv6 network count as one, as anyone on it may take as many as they like.
     for (int attempt = 0; attempt < 100; ++attempt)
