@@ -1077,6 +1077,10 @@
       <translation>Öffne zum Abschluss deinen Browser.</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>Öffnet ein Menü.</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>Optional</translation>
     </message>

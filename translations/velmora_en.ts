@@ -1077,6 +1077,10 @@
       <translation>Open your browser to finish.</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>Opens a menu.</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>Optional</translation>
     </message>

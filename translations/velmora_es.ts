@@ -1080,6 +1080,10 @@
       <translation>Abre el navegador para terminar.</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>Abre un menú.</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>Opcional</translation>
     </message>

@@ -1080,6 +1080,10 @@
       <translation>Ouvrez votre navigateur pour terminer.</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>Ouvre un menu.</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>Facultatif</translation>
     </message>

@@ -1074,6 +1074,10 @@
       <translation>Apri il browser per finire.</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>Apre un menu.</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>Facoltativo</translation>
     </message>

@@ -1056,6 +1056,10 @@
       <translation>ブラウザを開くと完了します。</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>メニューを開きます。</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>任意</translation>
     </message>

@@ -1056,6 +1056,10 @@
       <translation>브라우저를 열면 완료돼요.</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>메뉴를 열어요.</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>선택 사항</translation>
     </message>

@@ -1080,6 +1080,10 @@
       <translation>Open je browser om af te ronden.</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>Opent een menu.</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>Optioneel</translation>
     </message>

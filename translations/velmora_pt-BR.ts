@@ -1080,6 +1080,10 @@
       <translation>Abra o navegador para concluir.</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>Abre um menu.</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>Opcional</translation>
     </message>

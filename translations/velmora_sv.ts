@@ -1077,6 +1077,10 @@
       <translation>Öppna webbläsaren för att slutföra.</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>Öppnar en meny.</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>Valfritt</translation>
     </message>

@@ -1056,6 +1056,10 @@
       <translation>打开浏览器即可完成。</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>打开菜单。</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>可选</translation>
     </message>

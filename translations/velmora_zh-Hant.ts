@@ -1056,6 +1056,10 @@
       <translation>開啟瀏覽器即可完成。</translation>
     </message>
     <message>
+      <source>Opens a menu.</source>
+      <translation>開啟選單。</translation>
+    </message>
+    <message>
       <source>Optional</source>
       <translation>選用</translation>
     </message>

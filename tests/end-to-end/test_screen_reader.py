@@ -479,7 +479,8 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
         self.assertIn(", 1 hour", [day.name[-8:] for day in days])
 
         # A step that keeps the focus on its button tells the day it came to, as the title does.
-        self.tab_to("push button", "Previous")
+        previous = self.tab_to("push button", "Previous")
+        self.assertFalse(previous.opens_menu, previous)
         self.press("space")
         reader.hears(lambda: reader.notifications and reader.notifications[-1] in reader.frame("Velmora — ").name,
                      "the day stepped to")
@@ -501,6 +502,8 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
             passed.append(stretch)
         self.assertTrue(any(node.role == "section" and node.name.startswith("1 hour On screens") for node in passed),
                         passed)
+        # No length of time on the way is heard as a time of day.
+        self.assertEqual([node for node in passed if re.search(r"\b\d+:\d\d\b", node.name)], [])
         self.assertIn("collapsed", stretch.states)
         self.press("space")
         reader.hears(lambda: (stretch.name, True) in [(node.name, on) for node, on in reader.expansions], "opened")
@@ -581,16 +584,19 @@ class ScreenReaderListKeys(Keyboard, Scenario):
 
         # In the Apps list too. A menu of choices opens on the one chosen.
         self.choose_tab("Apps", most=15)
-        self.tab_to("push button", "Range")
+        range_button = self.tab_to("push button", "Range")
+        self.assertTrue(range_button.opens_menu, range_button)
         self.press("space")
         self.stop("", "menu item", "Day", ring=False)
         self.press("Escape")
         reader.hears(lambda: (focused := reader.focused()) and focused.name.startswith("Range"), "Range again")
         self.tab_to("panel", "Apps")
         first = self.stop("Down", "list item", ring=False)
-        # The inspector's figures for the row are stops that a reader hears whole.
-        wait_for(lambda: any("of this time" in node.name and "focusable" in node.states
-                             for node in reader.frame("Velmora — ").find("section")), "the row's figures")
+        # The inspector's figures for the row are stops that a reader hears whole, its time as a length of time.
+        figures = wait_for(lambda: next((node for node in reader.frame("Velmora — ").find("section")
+                                         if "of this time" in node.name and "focusable" in node.states), None),
+                           "the row's figures")
+        self.assertRegex(figures.name, r"^1 hour \d+% of this time$")
         last = self.stop("End", "list item", ring=False)
         self.assertNotEqual(first.name, last.name)
         self.stop("Home", "list item", first.name, ring=False)
@@ -651,3 +657,46 @@ class ScreenReaderSettingsOutcomes(Keyboard, Scenario):
         self.press("space")
         reader.hears(lambda: "Copied" in reader.notifications, "the copy told")
         self.assertTrue(reader.frame("Velmora Settings").find("label", "Copied"))
+
+
+class ScreenReaderFilterBelowTheFold(Keyboard, Scenario):
+    def setUp(self):
+        super().setUp()
+        self.reader = Reader(self.session)
+        self.velmora.start()
+        # Yesterday, where the window lands, forty work sites fill more than a window's height above one for video.
+        start = time.time() - DAY - 5 * 3600
+        sites = [f"s{index}.github.com" for index in range(40)] + ["youtube.com"]
+        for index, site in enumerate(sites):
+            at = start + index * 240
+            self.velmora.query("INSERT INTO spans (start, end, kind, app, bundle_id, title, url, domain) VALUES "
+                               "(?, ?, 'active', 'Chromium', 'org.chromium.Chromium', ?, ?, ?)",
+                               at, at + 180 - index, site, f"https://{site}/", site)
+        self.velmora.launch(at_login=False)
+        self.screen.activate("Velmora")
+
+    def test_a_filter_turned_off_below_the_fold_keeps_the_focus(self):
+        reader = self.reader
+        reader.frame("Velmora — ")
+        reader.focus_lands(lambda node: node.role == "list item", "the focus on the landing day")
+        self.choose_tab("Websites", most=15)
+        self.tab_to("panel", "Websites")
+        # The list's caption gives its lengths of time in words too.
+        caption = wait_for(lambda: next((node for node in reader.frame("Velmora — ").find("label")
+                                         if node.name.startswith("41 sites")), None), "the list's caption")
+        self.assertNotRegex(caption.name, r"\d:\d\d")
+        # The last site is the one for video, and past the list the first header in sight is its section's.
+        self.stop("Down", "list item", "s0.github.com", ring=False)
+        self.stop("End", "list item", "youtube.com", ring=False)
+        video = self.stop("Tab", "check box", "Video and music")
+        self.press("space")
+        reader.hears(lambda: (video.name, True) in [(node.name, on) for node, on in reader.checks], "the filter on")
+        # Turned off, the work sites come back above it; the focus stays on it, in sight, and is heard there alone.
+        told = len(reader.focus_events)
+        self.press("space")
+        reader.hears(lambda: (video.name, False) in [(node.name, on) for node, on in reader.checks], "the filter off")
+        reader.hears(lambda: any("github.com" in node.name for node in
+                                 reader.frame("Velmora — ").find("list item")), "the work sites back")
+        again = self.stop("", "check box", "Video and music")
+        self.assertNotIn("checked", again.states)
+        self.assertEqual({node.name for node in reader.focus_events[told:]} - {video.name}, set())

@@ -57,7 +57,7 @@ View partRow(const QString& name, Seconds seconds, const RGB& color, const Ink& 
     return Row{{.spacing = 8},
                Dot(color.color(), 8),
                Text(name, {.size = 12, .color = ink.sub()}).fillWidth(),
-               Text(hm(seconds), {.size = 12, .color = ink.ink()}).fixed()};
+               Text(hm(seconds), {.size = 12, .color = ink.ink(), .spoken = Fmt::spokenDuration(seconds)}).fixed()};
 }
 
 View parts(const FigureSet& figure, const Ink& ink, const Action& open) {

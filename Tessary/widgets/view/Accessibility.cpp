@@ -2,6 +2,7 @@
 
 #include "Tessary/widgets/controls/Pressable.h"
 #include "Tessary/widgets/view/StageWidget.h"
+#include "core/records/text/L.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -12,8 +13,10 @@
 #include <QDBusVariant>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QVersionNumber>
 
 using namespace Qt::StringLiterals;
 
@@ -559,6 +562,13 @@ QAccessible::Role roleOf(ButtonRole role) {
     return QAccessible::Button;
 }
 
+// Before 6.8 Qt's bridge to the accessibility bus gives a menu button the role of a push button and leaves out that
+// it has a popup, so a screen reader would not say that it opens a menu.
+bool bridgeTellsMenuButtons() {
+    static const bool tells = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    return tells;
+}
+
 class PressableInterface : public QAccessibleWidget {
 public:
     explicit PressableInterface(Pressable* button) : QAccessibleWidget(button, QAccessible::Button) {}
@@ -573,8 +583,15 @@ public:
 
     // Qt falls back on the tooltip, which the button has already taken as its description unless its name says it.
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Description && button() ? button()->accessibleDescription()
-                                                            : QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Description || !button())
+            return QAccessibleWidget::text(kind);
+        const QString own = button()->accessibleDescription();
+        if (role() != QAccessible::ButtonMenu || bridgeTellsMenuButtons())
+            return own;
+        const QString opens = L("Opens a menu.");
+        if (own.isEmpty())
+            return opens;
+        return own + (own.endsWith(u'.') || own.endsWith(u'…') ? u" "_s : u". "_s) + opens;
     }
 
     // Buttons inside it are heard beside it.

@@ -293,7 +293,7 @@ void Stage::addPainting(const QRectF& rect, Painting painting) {
 }
 
 void Stage::addLabel(const QRectF& rect, const QString& label, bool isGraphic, bool isHeading, bool isCut) {
-    if (!label.isEmpty())
+    if (!label.isEmpty() && m_environment.labelled)
         m_elements.push_back(
             {.rect = rect, .label = label, .isGraphic = isGraphic, .isHeading = isHeading, .isCut = isCut});
 }

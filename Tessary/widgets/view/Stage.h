@@ -18,6 +18,8 @@ public:
         double opacity = 1;
         bool enabled = true;
         QString scope;
+        // Off inside a view that a screen reader hears as words of its own rather than as the texts it shows.
+        bool labelled = true;
     };
 
     // What a screen reader finds, in reading order: a text, a described drawing or a widget. The elements of a list's

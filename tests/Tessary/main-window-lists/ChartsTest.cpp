@@ -60,20 +60,31 @@ TEST(UseSentence, TellsTimesForADayAndDaysForLongerPeriods) {
     EXPECT_EQ(UseSentence::of(item, days(1, 7)), "On 0 of 7 days, about 1h 30m a day");
 }
 
+// A screen reader hears the minutes that the figures show, as words.
 TEST(BigReadout, CutsToTheMinuteButNeverShowsSomeTimeAsNone) {
-    for (const auto& [seconds, text] :
-         {std::pair{0.0, "0m"}, {0.5, "1m"}, {3599, "59m"}, {3600, "1h00m"}, {qQNaN(), "0m"}}) {
+    for (const auto& [seconds, text] : {std::pair{0.0, "0 minutes"},
+                                        {0.5, "1 minute"},
+                                        {3599, "59 minutes"},
+                                        {3600, "1 hour"},
+                                        {qQNaN(), "0 minutes"}}) {
         ViewHost host([seconds = seconds] { return BigReadout(seconds, Ink(), 34); });
         EXPECT_EQ(Screen(host).texts().join(u""), text);
     }
 }
 
+// The figures are drawn alike in every language, and heard in each one's words.
 TEST(BigReadout, WritesItsUnitsAlikeInEveryLanguage) {
     const auto english = qScopeGuard([] { Language::activate({"en"}); });
-    for (const char* language : {"en", "de", "ja"}) {
+    std::optional<QImage> drawn;
+    for (const auto& [language, spoken] :
+         {std::pair{"en", "5 hours, 57 minutes"}, {"de", "5 Stunden, 57 Minuten"}, {"ja", "5 時間 57 分"}}) {
         Language::activate({language});
         ViewHost host([] { return BigReadout(21'420, Ink(), 34); });
-        EXPECT_EQ(Screen(host).texts().join(u""), "5h57m") << language;
+        const Screen screen(host);
+        EXPECT_EQ(screen.texts().join(u""), QString::fromUtf8(spoken)) << language;
+        const QImage image = host.grab().toImage();
+        EXPECT_TRUE(!drawn || image == *drawn) << language;
+        drawn = image;
     }
 }
 

@@ -75,6 +75,8 @@ TEST(ItemRows, EachListHasItsCaption) {
     EXPECT_EQ(caption(ListKind::apps), "2 apps · 0:05 in hidden apps");
     EXPECT_EQ(caption(ListKind::websites), "2 sites · 0:02 of 2:00 at the Mac");
     EXPECT_EQ(caption(ListKind::devices), "2 apps on your other devices");
+    const List sites({item("a", 60), item("b", 60)}, ListKind::websites);
+    EXPECT_EQ(sites.index.caption(sites.rows, 120, true), "2 sites · 2 minutes of 2 hours at the Mac");
 }
 
 TEST(Sections, BrowsersAndTheUncategorisedComeLastWhateverTheirTime) {

@@ -131,9 +131,9 @@ TEST_F(ItemsPaneTest, ADragAcrossTheChartNarrowsEverythingUntilTheDayChanges) {
     };
     drag();
     EXPECT_TRUE(screen->shows("12:00–15:00"));
-    EXPECT_TRUE(screen->shows("0:10 of 1:40 at the Mac"));
+    EXPECT_TRUE(screen->shows("10 minutes of 1 hour, 40 minutes at the Mac"));
     EXPECT_FALSE(lists("github.com"));
-    EXPECT_THAT(screen->texts(), Contains("0 m 0% of this time"));
+    EXPECT_THAT(screen->texts(), Contains("0 minutes 0% of this time"));
     screen->click("Show All");
     EXPECT_TRUE(lists("github.com"));
 
@@ -281,7 +281,7 @@ TEST_F(ItemsPaneTest, HidingRewritesTheRecordsAndTheList) {
     click("Code");
     screen->click("Hide This App");
     finish();
-    EXPECT_TRUE(screen->shows("1:00 in hidden apps"));
+    EXPECT_TRUE(screen->shows("1 hour in hidden apps"));
     const TrackingRules saved = TrackingRules::load(store);
     EXPECT_THAT(saved.hiddenSites, ElementsAre("youtube.com"));
     EXPECT_THAT(saved.hiddenApps, ElementsAre("com.microsoft.VSCode"));

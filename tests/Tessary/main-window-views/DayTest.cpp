@@ -49,10 +49,12 @@ TEST(Readings, ShowsOnlyWhatTheDayHasAndComparesOnlyWithAUsual) {
     figure.usualSleep = 25200;
     figure.day.layers = {Levels(144), Levels(144), DayCurve::fill({{0, 3600}})};
     figure.body = BodyDay{.rhr = 57.6, .activity = BodyDay::Activity{.steps = 12345.9}};
-    EXPECT_THAT(textsOf(Readings(figure, 601, {}, {})),
-                ElementsAre("1 hour On screens −1:10", "7 hours, 45 minutes Asleep +0:45",
-                            "10 minutes Away from screens", "58 Resting HR", "12,345 Steps",
-                            "AI and learning, 1:00, Work and browsing, 0:00, Chat and life, 0:00, Your usual, 2:10"));
+    EXPECT_THAT(
+        textsOf(Readings(figure, 601, {}, {})),
+        ElementsAre("1 hour On screens −1:10", "7 hours, 45 minutes Asleep +0:45", "10 minutes Away from screens",
+                    "58 Resting HR", "12,345 Steps",
+                    "AI and learning, 1 hour, Work and browsing, 0 minutes, Chat and life, 0 minutes, Your usual, "
+                    "2 hours, 10 minutes"));
 }
 
 TEST(LaneGrid, ReadsDownTheLeftColumnFirstAndFallsBackToOne) {

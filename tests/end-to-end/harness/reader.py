@@ -20,18 +20,23 @@ def atspi():
     return Atspi, GLib
 
 
+OPENS_MENU = "Opens a menu."
+
+
 class Node:
     """One accessible object, read once."""
 
     def __init__(self, accessible):
         Atspi, _ = atspi()
         self.accessible = accessible
-        # Newer libraries call a push button only "button", in its name and its nick alike. A button that opens a menu
-        # is a push button with that said in its localised name under Qt 6.4, and a role of its own under later Qt.
+        # Newer libraries call a push button only "button", in its name and its nick alike.
         role = accessible.get_role_name()
-        self.opens_menu = role == "push button menu" or accessible.get_localized_role_name() == "button menu"
         self.role = "push button" if role in ("button", "push button menu") else role
         self.name = accessible.get_name() or ""
+        self.description = accessible.get_description() or ""
+        # A button that opens a menu says so once: by its role under Qt 6.8, and where Qt's bridge gives it only a push
+        # button's role, as 6.4 does, in its description, which a screen reader reads after the role.
+        self.opens_menu = [role == "push button menu", self.description.endswith(OPENS_MENU)].count(True) == 1
         self.states = {Atspi.StateType(state).value_nick for state in accessible.get_state_set().get_states()}
         extents = accessible.get_extents(Atspi.CoordType.SCREEN)
         self.box = (extents.x, extents.y, extents.width, extents.height)

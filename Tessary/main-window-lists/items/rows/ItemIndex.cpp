@@ -2,6 +2,7 @@
 
 #include "Tessary/main-window-lists/common/InstrumentSheet.h"
 #include "core/analysis/Tally.h"
+#include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 
 #include <cstring>
@@ -89,17 +90,19 @@ std::vector<const Detail::Item*> ItemIndex::children(const ItemRow& row, const Q
     return children;
 }
 
-QString ItemIndex::caption(const ItemRows& rows, Seconds total) const {
+QString ItemIndex::caption(const ItemRows& rows, Seconds total, bool spoken) const {
+    const auto length = [spoken](Seconds seconds) {
+        return spoken ? Fmt::spokenDuration(seconds) : InstrumentSheet::hm(seconds);
+    };
     QStringList parts;
     switch (m_kind) {
     case ListKind::apps:
         parts << L("%d apps", rows.size());
         if (m_hidden > 0)
-            parts << L("%@ in hidden apps", InstrumentSheet::hm(m_hidden));
+            parts << L("%@ in hidden apps", length(m_hidden));
         break;
     case ListKind::websites:
-        parts << L("%d sites", rows.size())
-              << L("%@ of %@ at the Mac", InstrumentSheet::hm(total), InstrumentSheet::hm(m_atComputer));
+        parts << L("%d sites", rows.size()) << L("%@ of %@ at the Mac", length(total), length(m_atComputer));
         break;
     case ListKind::devices: parts << L("%d apps on your other devices", rows.size()); break;
     }

@@ -18,8 +18,9 @@ public:
     ItemRows rows(const QString& query) const;
     // The windows or pages of one of those rows that the same text leaves, most time first.
     std::vector<const Detail::Item*> children(const ItemRow& row, const QString& query) const;
-    // The line under the total of `rows`.
-    QString caption(const ItemRows& rows, Seconds total) const;
+    // The line under the total of `rows`; `spoken` has its lengths of time in words, which a screen reader would
+    // otherwise read as times of day.
+    QString caption(const ItemRows& rows, Seconds total, bool spoken = false) const;
 
 private:
     struct Entry {

@@ -49,10 +49,12 @@ struct Builder {
 
     View header() const {
         const TextStyle small{.size = 11, .color = ink.sub(), .lines = 2};
+        TextStyle caption = small;
+        caption.spoken = list.index->caption(list.inSpan, list.total, true);
         const View figures = Column{{.spacing = 6},
                                     Text(list.title(), small),
                                     BigReadout(list.total, ink, 38),
-                                    Text(list.index->caption(list.inSpan, list.total), small)};
+                                    Text(list.index->caption(list.inSpan, list.total), caption)};
         const BucketClock& clock = list.clock();
         const View chart = Column{
             {.spacing = 4}, chartHint(), selectableChart(), TrackAxis(clock.ticks(), clock.count, ink, clock.isWeek())};
