@@ -266,11 +266,6 @@ def scenario(program, folder):
     floods = {"one address": (open_and_close, ["127.0.0.2"], 4),
               "38 addresses": (open_and_close, [f"127.0.0.{host}" for host in range(2, 40)], 1),
               "slow handshakes": (shake_slowly, [f"127.0.0.{host}" for host in range(2, 40)], 1)}
-    # What the phone gets through in a flood is a matter of speed, which a build with sanitizers does not have: there
-    # the thousands of handshakes alone fill the machine, as they did once under ASan on a machine kept busy besides.
-    if os.environ.get("VELMORA_SANITIZERS"):
-        print("  left out in a build with sanitizers", flush=True)
-        floods = {}
     for name, (work, addresses, processes_each) in floods.items():
         with Flood(port, work, addresses, processes_each):
             through = sum(try_delivering(port, psk, {"v": 1, "bodies": []}) is not None for _ in range(10))
