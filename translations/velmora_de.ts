@@ -44,6 +44,14 @@
       <translation>%@ wird wieder angezeigt.</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>%@ weniger als sonst</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>%@ mehr als sonst</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ Bewegung</translation>
     </message>

@@ -44,6 +44,14 @@
       <translation>%@ is shown again.</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>%@ less than usual</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>%@ more than usual</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ moving</translation>
     </message>

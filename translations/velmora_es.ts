@@ -44,6 +44,14 @@
       <translation>%@ se vuelve a mostrar.</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>%@ menos de lo habitual</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>%@ más de lo habitual</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ en movimiento</translation>
     </message>

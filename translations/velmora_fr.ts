@@ -44,6 +44,14 @@
       <translation>%@ est de nouveau affiché.</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>%@ de moins que d’habitude</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>%@ de plus que d’habitude</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ d’activité</translation>
     </message>

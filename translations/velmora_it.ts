@@ -44,6 +44,14 @@
       <translation>%@ viene di nuovo mostrato.</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>%@ meno del solito</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>%@ più del solito</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ in movimento</translation>
     </message>

@@ -44,6 +44,14 @@
       <translation>%@ を再び表示します。</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>ふだんより%@短め</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>ふだんより%@長め</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>運動%@</translation>
     </message>

@@ -44,6 +44,14 @@
       <translation>%@을(를) 다시 표시해요.</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>평소보다 %@ 적음</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>평소보다 %@ 많음</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>운동 %@</translation>
     </message>

@@ -44,6 +44,14 @@
       <translation>%@ wordt weer getoond.</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>%@ minder dan normaal</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>%@ meer dan normaal</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ beweging</translation>
     </message>

@@ -44,6 +44,14 @@
       <translation>%@ voltou a ser mostrado.</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>%@ a menos que de costume</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>%@ a mais que de costume</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ em movimento</translation>
     </message>

@@ -44,6 +44,14 @@
       <translation>%@ visas igen.</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>%@ mindre än vanligt</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>%@ mer än vanligt</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>%@ i rörelse</translation>
     </message>

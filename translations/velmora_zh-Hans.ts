@@ -44,6 +44,14 @@
       <translation>已重新显示 %@。</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>比平时少 %@</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>比平时多 %@</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>运动 %@</translation>
     </message>

@@ -44,6 +44,14 @@
       <translation>已重新顯示 %@。</translation>
     </message>
     <message>
+      <source>%@ less than usual</source>
+      <translation>比平常少 %@</translation>
+    </message>
+    <message>
+      <source>%@ more than usual</source>
+      <translation>比平常多 %@</translation>
+    </message>
+    <message>
       <source>%@ moving</source>
       <translation>運動 %@</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -43,14 +44,22 @@ std::vector<Reading> readingsOf(const FigureSet& figure, Seconds away) {
     return readings;
 }
 
+// A screen reader reads "−1:10" as a time of day.
+QString spokenChange(Seconds change) {
+    const QString amount = Fmt::spokenDuration(std::abs(change));
+    return change < 0 ? L("%@ less than usual", amount) : L("%@ more than usual", amount);
+}
+
 View cell(const Reading& reading, const Ink& ink) {
     const TextStyle small{.size = 12, .color = ink.sub()};
-    return Readable(
-        Column{{.spacing = 3},
-               Text(reading.value, {.size = 34, .weight = QFont::Light, .color = ink.ink(), .spoken = reading.spoken}),
-               Row{{.spacing = 6},
-                   Text(reading.label, small),
-                   reading.change ? Text(InstrumentSheet::signedHM(*reading.change), small) : View()}});
+    return Readable(Column{
+        {.spacing = 3},
+        Text(reading.value, {.size = 34, .weight = QFont::Light, .color = ink.ink(), .spoken = reading.spoken}),
+        Row{{.spacing = 6},
+            Text(reading.label, small),
+            reading.change ? Text(InstrumentSheet::signedHM(*reading.change),
+                                  {.size = small.size, .color = small.color, .spoken = spokenChange(*reading.change)})
+                           : View()}});
 }
 
 View partRow(const QString& name, Seconds seconds, const RGB& color, const Ink& ink) {

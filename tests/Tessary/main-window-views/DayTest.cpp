@@ -51,7 +51,8 @@ TEST(Readings, ShowsOnlyWhatTheDayHasAndComparesOnlyWithAUsual) {
     figure.body = BodyDay{.rhr = 57.6, .activity = BodyDay::Activity{.steps = 12345.9}};
     EXPECT_THAT(
         textsOf(Readings(figure, 601, {}, {})),
-        ElementsAre("1 hour On screens −1:10", "7 hours, 45 minutes Asleep +0:45", "10 minutes Away from screens",
+        ElementsAre("1 hour On screens 1 hour, 10 minutes less than usual",
+                    "7 hours, 45 minutes Asleep 45 minutes more than usual", "10 minutes Away from screens",
                     "58 Resting HR", "12,345 Steps",
                     "AI and learning, 1 hour, Work and browsing, 0 minutes, Chat and life, 0 minutes, Your usual, "
                     "2 hours, 10 minutes"));
