@@ -9,7 +9,10 @@ import time
 import test_browser
 import test_private_windows
 import test_wayland
-from harness import SAMPLE_PERIOD, Chromium, GnomeShell, KWin, X11Screen, start_accessibility_bus
+from harness import SAMPLE_PERIOD, Chromium, GnomeShell, KWin, X11Screen, start_accessibility_bus, wait_for
+
+# What GNOME Shell's extension states call one that is switched off.
+INACTIVE = 2
 
 
 class Scripted:
@@ -79,6 +82,17 @@ class GnomeRecording(Scripted, test_wayland.WaylandRecording):
         self.assertEqual(self.screen.allow(), "extensionsOff")
         self.assertEqual(self.session.run("gsettings", "get", *setting).strip(), "true")
 
+    def extension_state(self, uuid):
+        info = self.session.bus.call_blocking(GnomeShell.SERVICE, "/org/gnome/Shell", "org.gnome.Shell.Extensions",
+                                              "GetExtensionInfo", "s", [uuid])
+        return int(info.get("state", -1))
+
+    def spans_after_a_quiet_sample(self):
+        """The spans, once a whole sample has gone by without changing them; else None."""
+        before = self.velmora.spans()
+        time.sleep(SAMPLE_PERIOD + 1)
+        return before if self.velmora.spans() == before else None
+
     def test_other_extensions_stay_enabled_and_ours_can_be_switched_off_and_on(self):
         setting = ("org.gnome.shell", "enabled-extensions")
         ours = "velmora@tessary.halvorn.com"
@@ -90,8 +104,8 @@ class GnomeRecording(Scripted, test_wayland.WaylandRecording):
 
         self.session.bus.call_blocking(GnomeShell.SERVICE, "/org/gnome/Shell", "org.gnome.Shell.Extensions",
                                        "DisableExtension", "s", [ours])
-        time.sleep(2)
-        last = self.velmora.spans()
+        wait_for(lambda: self.extension_state(ours) == INACTIVE, "the Shell to say that our extension is off")
+        last = wait_for(self.spans_after_a_quiet_sample, "the recording to stop once the extension was off")
         notes.retitle("unseen")
         time.sleep(SAMPLE_PERIOD + 1)
         self.assertEqual(self.velmora.spans(), last)

@@ -194,7 +194,7 @@ TEST_F(AppDirectoryTest, NoIdentifierLeadsOutOfTheCache) {
     EXPECT_THAT(AppCatalog::learned.get().keys(), ElementsAre("com.asked"));
 }
 
-TEST_F(AppDirectoryTest, ArtworkComesOnlyFromTheWebInTimeAndInSize) {
+TEST_F(AppDirectoryTest, ArtworkComesOnlyFromTheWebAndInSize) {
     const QString local = QUrl::fromLocalFile(home.filePath("private.png")).toString();
     ASSERT_TRUE(Paths::writePrivateFile(home.filePath("private.png"), picture(100, "PNG")));
     files["/moved"] = {.status = 302, .headers = "Location: /art.jpg\r\n"};
@@ -203,17 +203,27 @@ TEST_F(AppDirectoryTest, ArtworkComesOnlyFromTheWebInTimeAndInSize) {
     files["/wide"] = {picture(2000, "PNG")};
     files["/text"] = {"Not a picture"};
     QStringList bundleIDs;
-    for (const QString& artwork : QStringList{"/moved", local, "/to-a-file", "/long", "/wide", "/text", "/stalls"}) {
+    for (const QString& artwork : QStringList{"/moved", local, "/to-a-file", "/long", "/wide", "/text"}) {
         bundleIDs.push_back(u"com.app%1"_s.arg(bundleIDs.size()));
         stores["us"].push_back(listing(bundleIDs.back(), artwork));
     }
     usedOnPhone(bundleIDs);
-    lookup.timeout = 3s;
     launch();
     refresh();
 
     EXPECT_THAT(directory->icons().keys(), ElementsAre("com.app0"));
     EXPECT_EQ(AppCatalog::learned.get().size(), bundleIDs.size());
+}
+
+// Nothing else is asked for meanwhile, so that nothing else has to come in time, however busy the machine is.
+TEST_F(AppDirectoryTest, AServiceThatNeverAnswersIsGivenUpAtTheTimeOut) {
+    server.respond = [](const QUrl&) { return std::nullopt; };
+    usedOnPhone({"com.app"});
+    lookup.timeout = 100ms;
+    launch();
+
+    EXPECT_THAT(refresh(), SizeIs(1));
+    EXPECT_TRUE(AppCatalog::learned.get().isEmpty());
 }
 
 TEST_F(AppDirectoryTest, QuittingDoesNotWaitForTheServiceAndRecordsNothing) {

@@ -7,6 +7,7 @@
 #include "platform/process/Process.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDesktop.h"
+#include "tests/support/SqliteNaps.h"
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/Testing.h"
 #include "tests/support/TrackedEvents.h"
@@ -29,6 +30,9 @@ using Answer = BrowserTabs::Answer::Kind;
 namespace {
 
 qint64 minuteOf(Seconds moment) { return qint64(moment / 60); }
+
+// A sample that waited for a busy database would nap until it gave up, seconds later.
+const SqliteNaps naps;
 
 class Sampler : public testing::Test {
 protected:
@@ -822,8 +826,7 @@ TEST_F(Sampler, aKeyOrDayWrittenTwiceBetweenSamplesIsKeptAndGoesAlongWithAReplac
 TEST_F(Sampler, keepsWhatABusyDatabaseRefusesAndWritesItUnderTheRulesOfThatMoment) {
     start();
     Store other(store.directory());
-    QElapsedTimer waited;
-    waited.start();
+    const int napped = SqliteNaps::taken();
     ASSERT_TRUE(other.transaction([&] {
         desktop.windows.input = {5, 0, 0};
         const TrackingRules rules{.hiddenApps = {"a.Mail"}};
@@ -835,7 +838,7 @@ TEST_F(Sampler, keepsWhatABusyDatabaseRefusesAndWritesItUnderTheRulesOfThatMomen
         pass(10);
         return saved;
     }));
-    EXPECT_LT(waited.elapsed(), 3000);
+    EXPECT_EQ(SqliteNaps::taken(), napped) << "a sample waited for the busy database";
     EXPECT_THAT(rows(), ElementsAre("0-0 active Editor|notes|~|~"));
 
     emit NotificationCenter::shared().VelmoraRulesChanged();
@@ -848,8 +851,7 @@ TEST_F(Sampler, keepsWhatABusyDatabaseRefusesAndWritesItUnderTheRulesOfThatMomen
 TEST_F(Sampler, aPauseHoldsAtOnceWhileTheDatabaseIsBusyAndIsSavedAfterwards) {
     start();
     Store other(store.directory());
-    QElapsedTimer waited;
-    waited.start();
+    const int napped = SqliteNaps::taken();
     ASSERT_TRUE(other.transaction([&] {
         pass(10);
         Pause::pause(store, 3600, clock);
@@ -857,7 +859,7 @@ TEST_F(Sampler, aPauseHoldsAtOnceWhileTheDatabaseIsBusyAndIsSavedAfterwards) {
         pass(20);
         return TrackingRules{.hiddenApps = {"a.Mail"}}.save(other);
     }));
-    EXPECT_LT(waited.elapsed(), 3000);
+    EXPECT_EQ(SqliteNaps::taken(), napped) << "a pause or a sample waited for the busy database";
 
     pass(5);
     EXPECT_THAT(rows(), ElementsAre("0-10 active Editor|notes|~|~"));

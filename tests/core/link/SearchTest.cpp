@@ -4,7 +4,6 @@
 #include "tests/support/Testing.h"
 #include "tests/support/link/FakeDiscovery.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 using namespace DeviceLink;
@@ -28,10 +27,10 @@ TEST_F(LinkSearch, FindsEveryComputerWithTheKeySoonAfterTheFirst) {
     network.present = {{.name = Key::random().tag() + "-AAAAAAAA"}, {.name = key.tag() + "AAAAAAAA"}, first};
     QTimer::singleShot(500ms, &scope, [&] { network.present.push_back(late); });
 
-    QElapsedTimer taken;
-    taken.start();
     EXPECT_THAT(awaited(find(network, key, 60s)), ElementsAre(first, late));
-    EXPECT_LT(taken.elapsed(), 30'000);
+    // A search looks a few times a second, and fewer on a busy machine: one that ran out its limit would have looked
+    // hundreds of times.
+    EXPECT_LT(network.looks, 30);
     EXPECT_EQ(network.browsers, 0);
 }
 

@@ -8,6 +8,8 @@ public:
     std::vector<ServiceEndpoint> present;
     bool refusing = false;
     int browsers = 0;
+    // How often a browser was asked what it has found.
+    int looks = 0;
 
     std::unique_ptr<ServiceAdvertisement> advertise(const QString& name, const QString&, quint16 port) override {
         return std::make_unique<Advertisement>(*this, ServiceEndpoint{name, QHostAddress::LocalHost, port});
@@ -28,7 +30,10 @@ private:
     struct Browser : ServiceBrowser {
         explicit Browser(FakeDiscovery& network) : network(network) { ++network.browsers; }
         ~Browser() override { --network.browsers; }
-        std::vector<ServiceEndpoint> services() const override { return network.present; }
+        std::vector<ServiceEndpoint> services() const override {
+            ++network.looks;
+            return network.present;
+        }
         bool refused() const override { return network.refusing; }
 
         FakeDiscovery& network;

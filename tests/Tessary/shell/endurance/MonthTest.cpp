@@ -159,9 +159,10 @@ TEST_F(AMonth, totalsAreRightAndNothingGrows) {
     // and formats of a text first shown late in the month: in trials the whole came to 45 to 210 kB, and a busy
     // machine may leave more of it to the last week.
     constexpr double allowedKilobytes = 384;
-    // SQLite keeps one to use again for each of the most connections that were ever open at once. How many the loads
-    // have open together depends on their timing: one more than in the second week has been seen, four under
-    // ThreadSanitizer on a busy machine. One left behind each day would come to at least eleven.
+    // SQLite keeps one to use again for each of the most connections that were ever open at once, while the store's
+    // own connection holds the file. How many the loads have open together depends on their timing: one more than in
+    // the second week has been seen. The threads' own are not counted, as how many of Qt's pooled threads are alive
+    // depends on the timing too. One left behind each day would come to at least eleven.
     constexpr double allowedDescriptors = 5;
 
     std::vector<double> heap;
@@ -174,7 +175,7 @@ TEST_F(AMonth, totalsAreRightAndNothingGrows) {
         rest();
         paintWhole();
         heap.push_back(heapKilobytes());
-        descriptors.push_back(openDescriptors());
+        descriptors.push_back(descriptorsBesideThreads());
     }
     EXPECT_LT(growth(heap), allowedKilobytes);
     EXPECT_LE(growth(descriptors), allowedDescriptors);
