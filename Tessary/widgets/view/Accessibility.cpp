@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVersionNumber>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -317,7 +319,7 @@ public:
         }
         if (!wanted->object())
             return -1;
-        const std::vector<Place> all = places();
+        const std::vector<Place>& all = places();
         const auto found = std::ranges::find_if(all, [&](const Place& place) {
             return place.beside ? place.beside == wanted->object() : list().widgets[place.row] == wanted->object();
         });
@@ -330,18 +332,28 @@ public:
         QWidget* beside = nullptr;
     };
 
-    std::vector<Place> places() const {
+    // A screen reader walks a list by asking for each of its children in turn, and each answer needs the places of
+    // all: they are kept until the event loop turns, when a row may have been built or its buttons changed, or until
+    // the stage is laid out afresh.
+    const std::vector<Place>& places() const {
+        if (m_places->kept && m_places->generation == generation())
+            return m_places->all;
         std::vector<Place> all;
         for (std::size_t row = 0; row < list().rows.size(); ++row) {
             all.push_back({row});
             for (QWidget* inside : buttonsInside(list().widgets[row]))
                 all.push_back({row, inside});
         }
-        return all;
+        *m_places = {.all = std::move(all), .generation = generation(), .kept = true};
+        QTimer::singleShot(0, m_widget, [kept = std::weak_ptr(m_places)] {
+            if (const auto places = kept.lock())
+                places->kept = false;
+        });
+        return m_places->all;
     }
 
     int placeOf(std::ptrdiff_t row) const {
-        const std::vector<Place> all = places();
+        const std::vector<Place>& all = places();
         const auto found = std::ranges::find_if(
             all, [&](const Place& place) { return !place.beside && std::cmp_equal(place.row, row); });
         return found == all.end() ? -1 : static_cast<int>(found - all.begin());
@@ -372,9 +384,16 @@ private:
     QAccessibleInterface* stage() const { return QAccessible::queryAccessibleInterface(m_widget); }
     QAccessibleInterface* listAt(std::size_t index) const;
 
+    struct Places {
+        std::vector<Place> all;
+        std::size_t generation = 0;
+        bool kept = false;
+    };
+
     QPointer<StageWidget> m_widget;
     std::size_t m_list;
     mutable QHash<int, QAccessible::Id> m_unbuilt;
+    std::shared_ptr<Places> m_places = std::make_shared<Places>();
 };
 
 bool UnbuiltRow::isValid() const {

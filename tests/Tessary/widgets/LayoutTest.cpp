@@ -62,24 +62,22 @@ TEST(Grid, HasAsManyEqualColumnsAsFit) {
 }
 
 TEST(LazyColumn, BuildsOnlyRowsNearTheViewportAndKeepsItsPlaceOnRefresh) {
-    // Enough rows that building them all would show, and few enough that a screen reader's walk through every one of
-    // them, which each look below takes, stays short under the sanitizers.
     ViewHost host([] {
         std::vector<LazyRow> rows;
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < 5000; ++i)
             rows.push_back({QString::number(i), 20, [i] { return PlainButton(Text(u"row %1."_s.arg(i)).fill(), {}); }});
         return ScrollView({}, LazyColumn(rows));
     });
     const Screen screen(host, {200, 200});
 
-    host.reveal("400", ScrollAnchor::top);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.shows("row 400.") && screen.rect("row 400.").top() == 0; }));
+    host.reveal("4000", ScrollAnchor::top);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.shows("row 4000.") && screen.rect("row 4000.").top() == 0; }));
     EXPECT_LT(screen.texts().size(), 50);
 
-    const QObject* row = screen.find("row 401.")->object();
+    const QObject* row = screen.find("row 4001.")->object();
     host.refresh();
-    EXPECT_EQ(screen.rect("row 400.").top(), 0);
-    EXPECT_EQ(screen.find("row 401.")->object(), row);
+    EXPECT_EQ(screen.rect("row 4000.").top(), 0);
+    EXPECT_EQ(screen.find("row 4001.")->object(), row);
 }
 
 // Walks down from `node`, failing where a child and its parent disagree on where it stands; gives what it met.
