@@ -1,13 +1,10 @@
 #include "platform/applications/DesktopEntry.h"
 
 #include "platform/applications/CategoryGenres.h"
+#include "platform/applications/RegularFile.h"
 
 #include <QFile>
 #include <QHash>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <utility>
 
@@ -16,22 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 largestEntry = 1 << 20;
-
-// Anyone may put a FIFO or a device where an entry or a service file is looked for, and reading it would wait for ever.
-// Not opened without O_NONBLOCK, and read only when it turns out to be a file.
-std::optional<QByteArray> readFile(const QString& path) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
-        return {};
-    std::optional<QByteArray> text;
-    if (struct stat status{}; ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        QFile file;
-        if (file.open(descriptor, QIODevice::ReadOnly))
-            text = file.read(largestEntry);
-    }
-    ::close(descriptor);
-    return text;
-}
 
 QString unescaped(const QString& value) {
     QString result;
@@ -57,7 +38,7 @@ QHash<QByteArray, QByteArray> group(const QByteArray& text, const QByteArray& he
 }
 
 QHash<QByteArray, QByteArray> groupInFile(const QString& path, const QByteArray& heading) {
-    const auto text = readFile(path);
+    const auto text = readRegularFile(path, largestEntry);
     return text ? group(*text, heading) : QHash<QByteArray, QByteArray>();
 }
 
@@ -83,7 +64,7 @@ QStringList splitArguments(const QString& line) {
 } // namespace
 
 std::optional<DesktopEntry> DesktopEntry::read(const QString& path, const QLocale& locale) {
-    const auto contents = readFile(path);
+    const auto contents = readRegularFile(path, largestEntry);
     if (!contents)
         return {};
     const auto values = group(*contents, "[Desktop Entry]");

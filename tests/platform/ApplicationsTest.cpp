@@ -238,6 +238,53 @@ TEST_F(Icons, followTheDesktopsThemeAndItsFallbacksAndTakeSuffixesOff) {
     EXPECT_TRUE(QFile::remove(settings + "/settings.ini"));
 }
 
+// Qt's loader opened whatever file a theme's folder held once the icon was painted, and a FIFO there held it for ever.
+TEST_F(Icons, passOverWhatIsNoFileInAThemesFolders) {
+    theme("Adwaita", "hicolor", "beside");
+    const QString adwaita = root.filePath("share/icons/Adwaita/48x48/legacy/");
+    const QString hicolor = root.filePath("share/icons/hicolor/48x48/apps/");
+    const QString pixmaps = root.filePath("share/pixmaps/");
+    ASSERT_TRUE(QDir().mkpath(hicolor) && QDir().mkpath(pixmaps));
+    for (const QString& fifo :
+         {adwaita + "held.png", adwaita + "behind.png", hicolor + "held-app.png", pixmaps + "old.xpm"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << fifo.toStdString();
+    ASSERT_TRUE(square().save(hicolor + "behind.png"));
+    const std::pair<const char*, bool> cases[] = {
+        {"held", false}, {"held-app", false}, {"old", false}, {"beside", true}, {"behind", true}};
+    for (const auto& [icon, drawn] : cases) {
+        install(u"user/%1"_s.arg(QLatin1String(icon)), "Name=App\nIcon="_ba + icon);
+        EXPECT_EQ(applications.icon(u"linux.%1"_s.arg(QLatin1String(icon))).isNull(), !drawn) << icon;
+    }
+}
+
+// Each size is drawn from the file that the theme's index gives for it, or the nearest, as the desktop's loaders do.
+TEST_F(Icons, drawEachSizeFromTheFolderThatServesIt) {
+    const QString folder = root.filePath("share/icons/hicolor");
+    ASSERT_TRUE(Paths::writePrivateFile(
+        folder + "/index.theme", "[Icon Theme]\nName=hicolor\nDirectories=16x16/apps,48x48/apps,scalable/apps\n\n"
+                                 "[16x16/apps]\nSize=16\nType=Fixed\n\n[48x48/apps]\nSize=48\nType=Threshold\n\n"
+                                 "[scalable/apps]\nSize=128\nType=Scalable\nMinSize=96\nMaxSize=512\n"));
+    const std::pair<int, QColor> files[] = {{16, Qt::red}, {48, Qt::green}};
+    for (const auto& [size, colour] : files) {
+        ASSERT_TRUE(QDir().mkpath(folder + u"/%1x%1/apps"_s.arg(size)));
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(folder + u"/%1x%1/apps/sizes.png"_s.arg(size)));
+    }
+    ASSERT_TRUE(Paths::writePrivateFile(folder + "/scalable/apps/sizes.svg",
+                                        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                                        R"(<rect width="16" height="16" fill="#0000ff"/></svg>)"));
+    install("user/sizes", "Name=Sizes\nIcon=sizes");
+    const QIcon icon = applications.icon("linux.sizes");
+    const std::pair<int, QColor> cases[] = {{16, Qt::red},   {20, Qt::red},  {32, Qt::green},
+                                            {50, Qt::green}, {90, Qt::blue}, {256, Qt::blue}};
+    for (const auto& [side, colour] : cases) {
+        const QImage drawn = icon.pixmap(side).toImage();
+        EXPECT_EQ(drawn.size(), QSize(side, side)) << side;
+        EXPECT_EQ(drawn.pixelColor(side / 2, side / 2).rgb(), colour.rgb()) << side;
+    }
+}
+
 TEST(DesktopEntry, weighsTheMostTellingCategoryWhateverItsPlace) {
     const std::pair<const char*, std::optional<SiteTag>> cases[] = {
         {"Network;Email;News;", SiteTag::work}, // a mail program that reads news too

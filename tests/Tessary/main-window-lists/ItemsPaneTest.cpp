@@ -164,6 +164,26 @@ TEST_F(ItemsPaneTest, AnotherTabTakesNeitherThePickNorTheFilter) {
     EXPECT_FALSE(lists("youtube.com"));
 }
 
+// In a narrow window the browsers' link goes below their name, and the plate must show under the pointer there too.
+TEST_F(ItemsPaneTest, AHeaderOfTwoLinesShowsItsPlateWhereverThePointerIsOnIt) {
+    show(Tab::apps);
+    screen->hover({1, 1});
+    window->resize(640, 700);
+    Screen::settle();
+    const auto buttons = window->findChildren<Pressable*>();
+    const auto byName = std::ranges::find_if(buttons, [](Pressable* button) {
+        return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name) == "Counted by site in Websites";
+    });
+    ASSERT_NE(byName, buttons.end());
+    const QRect link((*byName)->mapTo(&*window, QPoint()), (*byName)->size());
+    const QRect header = screen->rect(label(SiteTag::browser) + ", ");
+    ASSERT_GT(link.top(), header.top() + 5) << "the link is beside the name";
+    const QPoint besideLink(link.right() + 40, link.center().y());
+    const QRgb resting = window->grab().toImage().pixel(besideLink);
+    screen->hover(besideLink);
+    EXPECT_NE(window->grab().toImage().pixel(besideLink), resting);
+}
+
 TEST_F(ItemsPaneTest, ATypeFiltersTheListAndAgainShowsAll) {
     show(Tab::websites);
     screen->click(label(SiteTag::video) + ", 25%, 10 minutes");

@@ -146,10 +146,11 @@ struct Builder {
             if (auto* host = qobject_cast<ViewHost*>(&pane))
                 host->reveal(u'\n' + rawValue(tag));
         });
-        const HoverButton button(line(name, sectionChart(section), time), ink, {overhang, 5, overhang, 5}, toggle,
+        // The plate covers the link too where it goes below the name, as the header is one thing to click.
+        const HoverButton button(Column{{}, line(name, sectionChart(section), time), linkBelow(section)}, ink,
+                                 {overhang, 5, overhang, 5}, toggle,
                                  {.selected = state.filter == section.tag, .role = ButtonRole::toggle});
-        return Column{{.spacing = 7}, Column{{}, button, linkBelow(section)}, Hairline(ink.hair())}.height(
-            headerHeight(section), Qt::AlignBottom);
+        return Column{{.spacing = 7}, button, Hairline(ink.hair())}.height(headerHeight(section), Qt::AlignBottom);
     }
 
     View rowTime(Seconds seconds) const {
