@@ -44,8 +44,16 @@
       <translation>%@ wird wieder angezeigt.</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@ weniger</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>%@ weniger als sonst</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@ mehr</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -227,6 +235,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>Etwa %@ am Tag, über den Tag verteilt</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>etwa gleich</translation>
     </message>
     <message>
       <source>About Velmora</source>

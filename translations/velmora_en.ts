@@ -44,8 +44,16 @@
       <translation>%@ is shown again.</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@ less</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>%@ less than usual</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@ more</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -227,6 +235,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>About %@ a day, spread through the day</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>about the same</translation>
     </message>
     <message>
       <source>About Velmora</source>

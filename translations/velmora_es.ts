@@ -44,8 +44,16 @@
       <translation>%@ se vuelve a mostrar.</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@ menos</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>%@ menos de lo habitual</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@ más</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -230,6 +238,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>Cerca de %@ al día, a lo largo del día</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>más o menos igual</translation>
     </message>
     <message>
       <source>About Velmora</source>

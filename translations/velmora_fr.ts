@@ -44,8 +44,16 @@
       <translation>%@ est de nouveau affiché.</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@ de moins</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>%@ de moins que d’habitude</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@ de plus</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -230,6 +238,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>Environ %@ par jour, au fil de la journée</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>à peu près pareil</translation>
     </message>
     <message>
       <source>About Velmora</source>

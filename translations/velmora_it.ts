@@ -44,8 +44,16 @@
       <translation>%@ viene di nuovo mostrato.</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@ in meno</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>%@ meno del solito</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@ in più</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -224,6 +232,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>Circa %@ al giorno, nell’arco della giornata</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>più o meno uguale</translation>
     </message>
     <message>
       <source>About Velmora</source>

@@ -44,8 +44,16 @@
       <translation>%@ を再び表示します。</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@少なめ</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>ふだんより%@短め</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@多め</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -206,6 +214,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>1日約%@、時間帯はまちまち</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>ほぼ同じ</translation>
     </message>
     <message>
       <source>About Velmora</source>

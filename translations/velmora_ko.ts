@@ -44,8 +44,16 @@
       <translation>%@을(를) 다시 표시해요.</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@ 적음</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>평소보다 %@ 적음</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@ 많음</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -206,6 +214,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>하루 약 %@, 하루 종일 고르게</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>거의 같음</translation>
     </message>
     <message>
       <source>About Velmora</source>

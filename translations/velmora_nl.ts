@@ -44,8 +44,16 @@
       <translation>%@ wordt weer getoond.</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@ minder</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>%@ minder dan normaal</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@ meer</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -230,6 +238,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>Ongeveer %@ per dag, verspreid over de dag</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>ongeveer gelijk</translation>
     </message>
     <message>
       <source>About Velmora</source>

@@ -44,8 +44,16 @@
       <translation>%@ voltou a ser mostrado.</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@ a menos</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>%@ a menos que de costume</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@ a mais</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -230,6 +238,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>Cerca de %@ por dia, ao longo do dia</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>quase igual</translation>
     </message>
     <message>
       <source>About Velmora</source>

@@ -44,8 +44,16 @@
       <translation>%@ visas igen.</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>%@ mindre</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>%@ mindre än vanligt</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>%@ mer</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -227,6 +235,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>Cirka %@ per dag, utspritt över dagen</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>ungefär lika</translation>
     </message>
     <message>
       <source>About Velmora</source>

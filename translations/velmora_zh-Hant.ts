@@ -44,8 +44,16 @@
       <translation>已重新顯示 %@。</translation>
     </message>
     <message>
+      <source>%@ less</source>
+      <translation>少 %@</translation>
+    </message>
+    <message>
       <source>%@ less than usual</source>
       <translation>比平常少 %@</translation>
+    </message>
+    <message>
+      <source>%@ more</source>
+      <translation>多 %@</translation>
     </message>
     <message>
       <source>%@ more than usual</source>
@@ -206,6 +214,10 @@
     <message>
       <source>About %@ a day, spread through the day</source>
       <translation>每天約 %@，分散在全天</translation>
+    </message>
+    <message>
+      <source>about the same</source>
+      <translation>大致相同</translation>
     </message>
     <message>
       <source>About Velmora</source>

@@ -160,6 +160,11 @@ TEST(TypeSummary, NamesTheLargestTellingTypeAndGivesSharesOrChanges) {
     EXPECT_THAT(figures(shares), ElementsAre("work 13%", "chat 0%", "browser 87%"));
     EXPECT_THAT(figures(TypeSummary(list.sections, {{work, 701}, {chat, 200}, {chat, 130}})),
                 ElementsAre("work ·", "chat −5 min", "browser +1:56"));
+    // A screen reader hears the change in words.
+    QStringList spoken;
+    for (const TypeSummary::Line& line : TypeSummary(list.sections, {{work, 701}, {chat, 200}, {chat, 130}}).lines)
+        spoken << line.spokenFigure;
+    EXPECT_THAT(spoken, ElementsAre("about the same", "5 minutes less", "1 hour, 56 minutes more"));
     EXPECT_EQ(TypeSummary(List({item("b", 99, browser), item("o", 99, other)}).sections, {}).headline, "");
 }
 

@@ -1,6 +1,7 @@
 #include "Tessary/main-window-lists/items/rows/TypeSummary.h"
 
 #include "core/findings/TypeReport.h"
+#include "core/records/text/Fmt.h"
 #include "core/records/text/L.h"
 
 namespace {
@@ -8,11 +9,20 @@ namespace {
 constexpr Seconds shortestLine = 30;
 constexpr Seconds smallestChange = 5 * secondsPerMinute;
 
-QString changeText(const Section& section, const std::vector<Detail::TypeTotal>& before) {
+Seconds changeOf(const Section& section, const std::vector<Detail::TypeTotal>& before) {
     Seconds change = section.seconds;
     for (const auto& [tag, seconds] : before)
         change -= tag == section.tag ? seconds : 0;
-    return std::abs(change) < smallestChange ? u"·"_s : TypeReport::signedHm(change);
+    return change;
+}
+
+QString changeText(Seconds change) { return std::abs(change) < smallestChange ? u"·"_s : TypeReport::signedHm(change); }
+
+QString spokenChange(Seconds change) {
+    if (std::abs(change) < smallestChange)
+        return L("about the same");
+    const QString amount = Fmt::spokenDuration(std::abs(change));
+    return change < 0 ? L("%@ less", amount) : L("%@ more", amount);
 }
 
 } // namespace
@@ -26,8 +36,12 @@ TypeSummary::TypeSummary(const Sections& sections, const std::vector<Detail::Typ
         if (section.seconds < shortestLine)
             continue;
         const double share = section.seconds / total;
-        lines.push_back(
-            {section.tag, section.seconds, share, before.empty() ? percentText(share) : changeText(section, before)});
+        if (before.empty()) {
+            lines.push_back({section.tag, section.seconds, share, percentText(share)});
+        } else {
+            const Seconds change = changeOf(section, before);
+            lines.push_back({section.tag, section.seconds, share, changeText(change), spokenChange(change)});
+        }
     }
 
     if (const auto first = std::ranges::find_if(lines, tellable, &Line::tag); first != lines.end())

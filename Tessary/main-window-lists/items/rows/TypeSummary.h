@@ -11,6 +11,8 @@ struct TypeSummary {
         double share = 0;
         // The change against the period before or, with nothing to compare with, the share.
         QString figure;
+        // The figure for a screen reader, which reads "−3:24" as a time of day and "·" as a dot.
+        QString spokenFigure = {};
     };
 
     // `before` is empty when there is nothing to compare with.

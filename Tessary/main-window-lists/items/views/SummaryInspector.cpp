@@ -21,7 +21,7 @@ View typeLine(const Listing& list, const TypeSummary::Line& line, bool comparing
             Text(InstrumentSheet::hm(line.seconds),
                  {.size = 11.5, .color = ink.skin.ink().color(0.9), .spoken = Fmt::spokenDuration(line.seconds)})
                 .fixed(),
-            Text(line.figure, {.size = comparing ? 10 : 10.5, .color = ink.sub()})
+            Text(line.figure, {.size = comparing ? 10 : 10.5, .color = ink.sub(), .spoken = line.spokenFigure})
                 .fixed()
                 .width(comparing ? 52 : 30, Qt::AlignRight)};
     const View content = Column{{.spacing = 4}, texts, Gauge(line.share, ink.tag(line.tag), ink, {.leastWidth = 2})};
