@@ -41,8 +41,9 @@ struct DayShape {
     DayShape(const DayRow& row, Seconds now);
 
     Seconds total(Kind kind) const;
-    // Up to four short clauses; empty when there is nothing to tell.
-    QString sentence() const;
+    // Up to four short clauses; empty when there is nothing to tell. `spoken` gives lengths of time in words, for a
+    // screen reader.
+    QString sentence(bool spoken = false) const;
 
     // The time of day that many seconds after `day` begins, or "midnight". Day 0 is today.
     static QString clock(Seconds intoDay, Seconds day = 0);

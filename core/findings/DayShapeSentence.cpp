@@ -28,11 +28,11 @@ QString waking(const DayShape& shape) {
     return L("Up at %@.", timeOn(shape, sleep.front().end));
 }
 
-QString onScreens(const DayShape& shape) {
+QString onScreens(const DayShape& shape, bool spoken) {
     const auto count = partsOf(shape, Kind::screens).size();
     if (count == 0)
         return {};
-    const QString time = Fmt::duration(shape.exactScreens);
+    const QString time = spoken ? Fmt::spokenDuration(shape.exactScreens) : Fmt::duration(shape.exactScreens);
     return count == 1 ? L("On screens in one long stretch, %@ in all.", time)
                       : L("On screens in %d stretches, %@ in all.", count, time);
 }
@@ -63,9 +63,9 @@ QString lastScreen(const DayShape& shape) {
 
 } // namespace
 
-QString DayShape::sentence() const {
+QString DayShape::sentence(bool spoken) const {
     QString text;
-    for (const QString& clause : {waking(*this), onScreens(*this), away(*this), lastScreen(*this)}) {
+    for (const QString& clause : {waking(*this), onScreens(*this, spoken), away(*this), lastScreen(*this)}) {
         if (!clause.isEmpty())
             text = text.isEmpty() ? clause : L("%@ %@", text, clause);
     }

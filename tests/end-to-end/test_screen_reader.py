@@ -502,8 +502,8 @@ class ScreenReaderMenusAndMoves(Keyboard, Scenario):
             passed.append(stretch)
         self.assertTrue(any(node.role == "section" and node.name.startswith("1 hour On screens") for node in passed),
                         passed)
-        # No length of time on the way is heard as a time of day.
-        self.assertEqual([node for node in passed if re.search(r"\b\d+:\d\d\b", node.name)], [])
+        # No length of time on the way is heard as a time of day, or by the letters that stand for its units.
+        self.assertEqual([node for node in passed if re.search(r"\b\d+(:\d\d|h|m)\b", node.name)], [])
         self.assertIn("collapsed", stretch.states)
         self.press("space")
         reader.hears(lambda: (stretch.name, True) in [(node.name, on) for node, on in reader.expansions], "opened")

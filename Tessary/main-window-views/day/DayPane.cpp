@@ -118,13 +118,22 @@ View DayPane::headline(const std::optional<DayShape>& shape) const {
                               .weight = QFont::DemiBold,
                               .color = ink().title(),
                               .lines = TextStyle::anyLines};
+    std::vector<std::pair<QString, QString>> lines;
+    for (qsizetype line = 0; line < headline.lines.size(); ++line)
+        lines.emplace_back(headline.lines[line], headline.spokenLines.value(line));
     // It lies on the sky, as the toolbar does, and its ring is drawn for the sky.
     return Readable(Column{{.spacing = 8},
                            Column{{.spacing = 4},
-                                  ForEach(headline.lines, [&](const QString& line) { return Text(line, lineStyle); })},
-                           headline.note.isEmpty()
-                               ? View()
-                               : Text(headline.note, {.color = ink().titleSub(), .lines = TextStyle::anyLines})})
+                                  ForEach(lines,
+                                          [&](const std::pair<QString, QString>& line) {
+                                              TextStyle style = lineStyle;
+                                              style.spoken = line.second;
+                                              return Text(line.first, style);
+                                          })},
+                           headline.note.isEmpty() ? View()
+                                                   : Text(headline.note, {.color = ink().titleSub(),
+                                                                          .lines = TextStyle::anyLines,
+                                                                          .spoken = headline.spokenNote})})
         .scheme({.dark = ink().skin.darkSky(), .accent = ink().run()});
 }
 

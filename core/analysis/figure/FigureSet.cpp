@@ -15,41 +15,44 @@ constexpr Seconds leastScreensForLaneLine = 30 * secondsPerMinute;
 constexpr Seconds noticeable = 15 * secondsPerMinute;
 constexpr int fewestNights = 3;
 
-OptionalText sleepLine(const FigureSet& figure) {
+using Amount = QString (*)(Seconds);
+
+OptionalText sleepLine(const FigureSet& figure, Amount amountOf) {
     const auto delta = figure.sleepDelta();
     if (!delta || std::abs(*delta) < noticeable)
         return std::nullopt;
-    const QString amount = Fmt::duration(std::abs(*delta));
+    const QString amount = amountOf(std::abs(*delta));
     return *delta < 0 ? L("You slept %@ less than usual.", amount) : L("You slept %@ more than usual.", amount);
 }
 
-OptionalText laneLine(const FigureSet& figure) {
+OptionalText laneLine(const FigureSet& figure, Amount amountOf) {
     const auto lane = figure.standout();
     if (!lane || figure.day.screens < leastScreensForLaneLine)
         return std::nullopt;
-    const QString amount = Fmt::duration(std::abs(lane->seconds - lane->usual));
+    const QString amount = amountOf(std::abs(lane->seconds - lane->usual));
     return lane->seconds > lane->usual ? L("%1$@ took %2$@ more than usual.", lane->name, amount)
                                        : L("%1$@ took %2$@ less than usual.", lane->name, amount);
 }
 
-OptionalText screenLine(const FigureSet& figure) {
+OptionalText screenLine(const FigureSet& figure, Amount amountOf) {
     const auto delta = figure.screensDelta();
     if (!delta)
         return std::nullopt;
     if (std::abs(*delta) < noticeable)
         return L("A day much like your usual one.");
-    const QString amount = Fmt::duration(std::abs(*delta));
+    const QString amount = amountOf(std::abs(*delta));
     return *delta > 0 ? L("You were on screens %@ more than usual.", amount)
                       : L("You were on screens %@ less than usual.", amount);
 }
 
-QStringList lines(const FigureSet& figure, bool names) {
+QStringList lines(const FigureSet& figure, bool names, bool spoken = false) {
+    const Amount amountOf = spoken ? &Fmt::spokenDuration : &Fmt::duration;
     QStringList lines;
-    if (const auto line = sleepLine(figure))
+    if (const auto line = sleepLine(figure, amountOf))
         lines.append(*line);
-    if (const auto line = names ? laneLine(figure) : std::nullopt)
+    if (const auto line = names ? laneLine(figure, amountOf) : std::nullopt)
         lines.append(*line);
-    if (const auto line = lines.isEmpty() ? screenLine(figure) : std::nullopt)
+    if (const auto line = lines.isEmpty() ? screenLine(figure, amountOf) : std::nullopt)
         lines.append(*line);
     return lines;
 }
@@ -84,6 +87,8 @@ std::optional<FigureSet::Lane> FigureSet::standout() const {
 }
 
 QStringList FigureSet::headline() const { return lines(*this, true); }
+
+QStringList FigureSet::spokenHeadline() const { return lines(*this, true, true); }
 
 QStringList FigureSet::headlineWithoutNames() const { return lines(*this, false); }
 

@@ -73,6 +73,8 @@ struct FigureSet {
 
     // Up to two sentences that compare the day with the usual one.
     QStringList headline() const;
+    // The same, its lengths of time in words for a screen reader.
+    QStringList spokenHeadline() const;
     QStringList headlineWithoutNames() const;
 
     bool operator==(const FigureSet&) const = default;

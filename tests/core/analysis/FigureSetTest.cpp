@@ -84,6 +84,9 @@ TEST(FigureSet, HeadlinesSleepAndTheStandoutOrElseScreens) {
     for (const auto& [figure, lines] : cases)
         EXPECT_EQ(figure.headline(), lines);
     EXPECT_THAT(figureOf(0, 18000, {slackMore}).headlineWithoutNames(), ElementsAre("A day much like your usual one."));
+    // A screen reader hears the lengths of time in words.
+    EXPECT_THAT(figureOf(29100, 1800, {slackMore}).spokenHeadline(),
+                ElementsAre("You slept 1 hour, 5 minutes more than usual.", "Slack took 10 minutes more than usual."));
 
     EXPECT_EQ(lane("", 299, 0).delta(), std::nullopt);
     EXPECT_EQ(lane("", 0, 300).delta(), -300);

@@ -97,4 +97,8 @@ TEST(DayShape, TheSentenceTellsWhatStandsOut) {
     };
     for (const auto& [day, sentence] : cases)
         EXPECT_EQ(plain(day.shape().sentence()), sentence);
+    // A screen reader hears the lengths of time in words.
+    const Day day{.screens = {{9, 10.1}}, .now = 10.1};
+    EXPECT_EQ(plain(day.shape().sentence(true)),
+              "On screens in one long stretch, 1 hour, 6 minutes in all. On a screen now.");
 }
