@@ -12,12 +12,14 @@
 #include "platform/process/Process.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 #include <utility>
 
 namespace {
 
-Q_LOGGING_CATEGORY(recordingLog, "velmora.recording")
+// Its debug lines, off unless asked for, say when each sample was taken.
+Q_LOGGING_CATEGORY(recordingLog, "velmora.recording", QtInfoMsg)
 
 constexpr std::chrono::seconds period(5);
 constexpr Seconds idleAfter = 120;
@@ -113,6 +115,14 @@ void Collector::tick() {
     countInput(now);
     const bool isRecording = !m_asleep && !m_desktop.session.isLocked() && !m_rules.isPaused(now);
     const auto window = isRecording ? m_desktop.windows.frontWindow() : std::nullopt;
+    // Once the sample is over: which window it saw, by the number that the desktop tells its windows apart by, and
+    // never by its title.
+    const auto logged = qScopeGuard([&window] {
+        if (window)
+            qCDebug(recordingLog, "sampled window %llu", static_cast<unsigned long long>(window->id));
+        else
+            qCDebug(recordingLog, "sampled no window");
+    });
     if (!window) {
         closeSpan();
         return;

@@ -4,12 +4,11 @@ Both are a large install, so these run by scripts/test-desktops and not with the
 """
 
 import json
-import time
 
 import test_browser
 import test_private_windows
 import test_wayland
-from harness import SAMPLE_PERIOD, Chromium, GnomeShell, KWin, X11Screen, start_accessibility_bus, wait_for
+from harness import Chromium, GnomeShell, KWin, X11Screen, start_accessibility_bus, wait_for
 
 # What GNOME Shell's extension states call one that is switched off.
 INACTIVE = 2
@@ -19,8 +18,9 @@ class Scripted:
     def test_nothing_is_recorded_before_it_is_allowed_though_x11_has_a_window(self):
         X11Screen(self.session).open_terminal("partial view")
         self.screen.open_window("notes", "notes")
+        since = self.velmora.log_length()
         self.velmora.start()
-        time.sleep(SAMPLE_PERIOD + 1)
+        self.velmora.wait_for_samples(since, count=2)
         self.velmora.quit()
         self.assertEqual(self.velmora.spans(), [])
 
@@ -33,8 +33,9 @@ class Scripted:
         forged = json.dumps({"front": {"id": "1", "appID": "forged", "title": "forged"}, "open": []})
         velmora = next(name for name in bus.list_names()
                        if self._pid(name) == self.velmora.process.pid and name.startswith(":"))
+        since = self.velmora.log_length()
         bus.call_blocking(velmora, "/Windows", "com.halvorn.tessary.Windows", "Report", "s", [forged])
-        time.sleep(SAMPLE_PERIOD + 1)
+        self.velmora.wait_for_samples(since, count=2)
         self.assertEqual({span["title"] for span in self.velmora.spans()}, {"notes"})
 
     def test_a_bystander_on_the_bus_hears_no_title(self):
@@ -90,7 +91,7 @@ class GnomeRecording(Scripted, test_wayland.WaylandRecording):
     def spans_after_a_quiet_sample(self):
         """The spans, once a whole sample has gone by without changing them; else None."""
         before = self.velmora.spans()
-        time.sleep(SAMPLE_PERIOD + 1)
+        self.velmora.wait_for_samples(self.velmora.log_length(), count=2)
         return before if self.velmora.spans() == before else None
 
     def test_other_extensions_stay_enabled_and_ours_can_be_switched_off_and_on(self):
@@ -106,8 +107,9 @@ class GnomeRecording(Scripted, test_wayland.WaylandRecording):
                                        "DisableExtension", "s", [ours])
         wait_for(lambda: self.extension_state(ours) == INACTIVE, "the Shell to say that our extension is off")
         last = wait_for(self.spans_after_a_quiet_sample, "the recording to stop once the extension was off")
+        since = self.velmora.log_length()
         notes.retitle("unseen")
-        time.sleep(SAMPLE_PERIOD + 1)
+        self.velmora.wait_for_samples(since, count=2)
         self.assertEqual(self.velmora.spans(), last)
         self.assertEqual(self.screen.allow(), "done")
         self.velmora.wait_for_span(title="unseen")

@@ -68,9 +68,12 @@ class RealApplications(ApplicationScenario):
         self.assertEqual(self.velmora.wait_for_span(bundle_id="linux.huge", title="huge")["app"], "n" * 200)
         # The entry's name would be a megabyte in each span.
         for _, window, _ in expected[-3:] * 2:
-            self.screen.xdotool("windowactivate", window, "sleep", "0.2", "windowactivate", huge_window, "sleep", "0.2")
+            for shown in window, huge_window:
+                since = self.velmora.log_length()
+                self.screen.xdotool("windowactivate", shown)
+                self.velmora.wait_for_samples(since, window=shown)
         self.velmora.quit()
-        self.assertGreater(len(self.velmora.spans(bundle_id="linux.huge")), 3)
+        self.assertGreaterEqual(len(self.velmora.spans(bundle_id="linux.huge")), 7)
         self.assertLess(self.velmora.database.stat().st_size, 1 << 20)
 
         # xterm's icon is letters alone, which the program draws too small to see; its row shows a symbol instead.

@@ -106,9 +106,10 @@ class DialogsIconsTypesAndEntries(ApplicationScenario):
 
     def check_nameless_window_records_no_nameless_span(self, focus_nameless, focus_other):
         moment = self.velmora.spans()[-1]["start"]
+        since = self.velmora.log_length()
         focus_nameless()
-        # Two samples' worth, then a named window again.
-        subprocess.run(["sleep", "11"], check=True)
+        # Two whole samples, then a named window again.
+        self.velmora.wait_for_samples(since, count=3)
         self.span_after_focus(focus_other, bundle_id=URXVT[0])
         self.assertEqual([span for span in self.velmora.spans() if span["start"] >= moment and not span["app"]], [])
 

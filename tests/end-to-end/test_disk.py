@@ -19,11 +19,17 @@ class Disk(Scenario):
     def open_window(self, title):
         # A terminal could not set up its device in a user namespace.
         self.session.spawn("xmessage", "-title", title, title)
-        self.screen.activate(title)
+        return self.screen.activate(title)
 
-    def visit(self, title):
-        self.open_window(title)
-        time.sleep(1)
+    def visit(self, title, recording=True):
+        """Brings a new window to the front and waits until a sample has seen it, or, while nothing is recorded, until
+        two have gone by."""
+        since = self.velmora.log_length()
+        window = self.open_window(title)
+        if recording:
+            self.velmora.wait_for_samples(since, window=window)
+        else:
+            self.velmora.wait_for_samples(since, count=2)
 
     def titles(self):
         self.assertEqual(self.velmora.query("PRAGMA integrity_check"), [{"integrity_check": "ok"}])
@@ -35,7 +41,7 @@ class Disk(Scenario):
         self.visit("full")
         tray.choose("Pause for 1 Hour")
         wait_for(lambda: tray.tooltip() == "Paused", "the pause")
-        self.visit("paused")
+        self.visit("paused", recording=False)
         self.assertEqual(self.titles(), ["before"])
 
         self.disk.free()
@@ -96,8 +102,8 @@ class Disk(Scenario):
             except AssertionError:
                 self.screen.activate("Velmora")
         self.assertNotIn(alert, self.screen.windows())
-        self.screen.activate("meanwhile")
-        time.sleep(6)
+        since = self.velmora.log_length()
+        self.velmora.wait_for_samples(since, window=self.screen.activate("meanwhile"))
         self.assertEqual(self.titles(), ["before"])
 
     def test_a_read_only_file_put_in_the_stores_place_gives_the_alert_and_then_everything(self):

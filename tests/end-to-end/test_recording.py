@@ -55,7 +55,7 @@ class Recording(Scenario):
             wait_for(lambda: self.velmora.spans()[-1] != last, "the span to be closed")
             # A window that comes up behind the lock would be sampled at once.
             behind = self.screen.open_terminal("behind")
-            time.sleep(0.5)
+            self.velmora.wait_for_samples(self.velmora.log_length())
             behind.kill()
             self.screen.activate("notes")
             back = time.time()

@@ -100,7 +100,7 @@ class Tray(Scenario):
         tray.choose("Pause for 1 Hour")
         wait_for(lambda: tray.tooltip() == "Paused", "the pause")
         self.screen.open_terminal("diary")
-        time.sleep(0.5)
+        self.velmora.wait_for_samples(self.velmora.log_length())
         resumed = time.time()
         tray.choose("Resume Recording")
         self.assertGreaterEqual(self.velmora.wait_for_span(title="diary")["start"], resumed)

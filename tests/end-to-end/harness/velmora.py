@@ -4,6 +4,7 @@ import configparser
 import contextlib
 import os
 import pathlib
+import re
 import sqlite3
 import subprocess
 import sys
@@ -14,6 +15,9 @@ import time
 from .session import wait_for
 
 SAMPLE_PERIOD = 5
+SAMPLES_LOGGED = "velmora.recording.debug=true"
+# What the program logs once a sample is over: the number of the window it saw, or that it saw none.
+SAMPLED = re.compile(rb"velmora\.recording: sampled (?:window (\d+)|no window)$", re.MULTILINE)
 
 
 class Velmora:
@@ -44,9 +48,11 @@ class Velmora:
 
     def launch(self, at_login=True, logging=None):
         """Starts a copy, as the login item does unless told otherwise, and gives its process. What it logs goes to the
-        test's output and to `log`; `logging` names more to log, as QT_LOGGING_RULES does."""
+        test's output and to `log`, each sample taken among it; `logging` names more to log, as QT_LOGGING_RULES
+        does."""
+        rules = ";".join(filter(None, [SAMPLES_LOGGED, logging]))
         process = self.session.spawn(self.program, *(["--at-login"] if at_login else []), stderr=subprocess.PIPE,
-                                     env={"QT_LOGGING_RULES": logging} if logging else None)
+                                     env={"QT_LOGGING_RULES": rules})
         threading.Thread(target=self._keep_log, args=[process.stderr], daemon=True).start()
         return process
 
@@ -97,6 +103,22 @@ class Velmora:
             return wait_for(probe, f"a span with {columns}")
         except AssertionError as failure:
             raise AssertionError(f"{failure} among {self.spans()[-20:]}") from None
+
+    def log_length(self):
+        """A mark in the log, from which `wait_for_samples` counts."""
+        return self.log.stat().st_size if self.log.exists() else 0
+
+    def wait_for_samples(self, since, count=1, window=None):
+        """Waits until `count` samples have ended in the log since the mark `since`; only those that saw `window`, an
+        X window's number, if it is given. A sample that was under way at the mark may have seen the desktop as it
+        was before; where that matters and the window cannot be named, wait for two."""
+        def seen():
+            with open(self.log, "rb") as log:
+                log.seek(since)
+                found = [match[1] for match in SAMPLED.finditer(log.read())]
+            return len([number for number in found if window is None or number == str(int(window)).encode()]) >= count
+
+        wait_for(seen, f"{count} sample(s)" + (f" of window {window}" if window else ""))
 
     def has_on_disk(self, text):
         """Whether the text is anywhere in the program's files, free pages and the journal included."""
