@@ -28,8 +28,10 @@ class Launch(Scenario):
         self.velmora.start(at_login=False)
         self.screen.close("Velmora")
         self.velmora.quit()
+        since = self.velmora.log_length()
         self.velmora.start()
-        time.sleep(2)
+        # By then a window shown at the launch would have been up for a while.
+        self.velmora.wait_for_samples(since, count=2)
         self.assertNotIn("Velmora", "".join(self.screen.windows().values()), "at login nobody waits for a window")
         login_item = self.session.home / ".config/autostart/com.halvorn.tessary.desktop"
         self.assertIn("--at-login", login_item.read_text())
