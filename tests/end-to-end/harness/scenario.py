@@ -1,3 +1,4 @@
+import sys
 import unittest
 
 from .session import Session
@@ -13,5 +14,15 @@ class Scenario(unittest.TestCase):
 
     def setUp(self):
         self.session = self.enterContext(Session(self.hour))
+        self.addCleanup(self._show_what_the_desktop_said)
         self.screen = self.desktop(self.session)
         self.velmora = Velmora(self.session)
+
+    def _show_what_the_desktop_said(self):
+        """After a failure, the end of what the desktop's own programs printed, which goes with the session."""
+        result = getattr(getattr(self, "_outcome", None), "result", None)
+        if not any(test is self for test, _ in getattr(result, "failures", []) + getattr(result, "errors", [])):
+            return
+        self.session.log.flush()
+        said = (self.session.home / "desktop.log").read_text(errors="replace").splitlines()
+        print("What the desktop's programs said last:", *said[-80:], sep="\n", file=sys.stderr)

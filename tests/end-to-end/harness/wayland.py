@@ -114,6 +114,12 @@ class Sway(WaylandScreen):
         wait_for(lambda: self._command(f"[id={window}] focus", check=False) is not None,
                  f"sway to take in X window {window}")
 
+    def focus_title(self, text, what):
+        """Brings the window whose title holds the text, letters, digits and dashes, to the front once sway has it: a
+        browser on a busy machine may map a new window after sway has given the focus to another."""
+        assert text.replace("-", "").isalnum(), text
+        wait_for(lambda: self._command(f'[title="{text}"] focus', check=False) is not None, f"sway to show {what}")
+
     def focus_process(self, process):
         """Brings a window of the process to the front."""
         wait_for(lambda: self._command(f"[pid={process.pid}] focus", check=False) is not None,
