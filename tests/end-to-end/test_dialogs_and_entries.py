@@ -4,7 +4,6 @@ program that also reads news (Thunderbird); desktop entries added and edited whi
 names no application."""
 
 import ctypes
-import json
 import os
 import shutil
 import subprocess
@@ -152,12 +151,7 @@ class DialogsIconsTypesAndEntriesUnderSway(DialogsIconsTypesAndEntries):
 
     def app_ids(self):
         """How each app id's windows are shown, by the compositor's own account."""
-        def views(node):
-            yield node
-            for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                yield from views(child)
-        tree = json.loads(self.screen._command("-t", "get_tree").decode(errors="replace"))
-        return {view.get("app_id"): view["shell"] for view in views(tree) if "shell" in view}
+        return {view.get("app_id"): view["shell"] for view in self.screen.views()}
 
     def test_dialogs_icons_types_and_entries_that_change(self):
         self.screen.set_up()

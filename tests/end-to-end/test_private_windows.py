@@ -237,7 +237,8 @@ class ChromiumUnderALaunchersClassUnderSway(Scenario):
         self.velmora.start(logging=ALL_LOGS)
         browser = Chromium(self.session, *self.chromium_switches, "--class=Work")
         address = browser.open("daily-news")
-        self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address)
+        self.velmora.wait_for_span(bundle_id=CHROMIUM, url=address,
+                                   focus=lambda: self.screen.focus_title("daily-news", "the browser's window"))
         hidden = secret("surprise")
         opened = time.time()
         browser.open(hidden, "--incognito")

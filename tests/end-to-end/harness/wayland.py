@@ -6,6 +6,7 @@ import pwd
 import shutil
 import subprocess
 import tempfile
+import time
 from pathlib import Path
 
 import dbus
@@ -95,6 +96,10 @@ class Sway(WaylandScreen):
         if self.xwayland:
             told = folder / "display"
             self.session.env["DISPLAY"] = wait_for(lambda: told.exists() and told.read_text().strip(), "Xwayland")
+            # sway starts Xwayland when the first X program connects, and a window that program maps before sway's
+            # window manager has taken hold of the screen is shown by X and never by sway. The question starts it.
+            wait_for(lambda: "window id" in self.session.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                     "sway's X window manager")
 
     def _tell_display(self, as_user):
         """A script for sway to run, which writes its X display into a file once the test's own programs may use it:
@@ -111,14 +116,40 @@ class Sway(WaylandScreen):
     def focus_x_window(self, window):
         """Brings the Xwayland window with this X id to the front. X can show a window a moment before sway has taken
         it in, and until then sway finds nothing to focus."""
-        wait_for(lambda: self._command(f"[id={window}] focus", check=False) is not None,
-                 f"sway to take in X window {window}")
+        try:
+            self._focus(f"[id={window}]", f"sway to take in X window {window}", lambda: [window])
+        except AssertionError as failure:
+            taken = sorted(view["window"] for view in self.views() if view["shell"] == "xwayland")
+            # xwininfo prints the window's name as X has it, which need not be UTF-8.
+            told = subprocess.run(["xwininfo", "-id", str(window)], env=self.session.env, capture_output=True, timeout=60)
+            state = told.stdout.decode(errors="replace").partition("Map State:")[2].split("\n")[0].strip()
+            raise AssertionError(f"{failure}, which X has {state}; sway has X windows {taken}") from None
 
     def focus_title(self, text, what):
         """Brings the window whose title holds the text, letters, digits and dashes, to the front once sway has it: a
         browser on a busy machine may map a new window after sway has given the focus to another."""
         assert text.replace("-", "").isalnum(), text
-        wait_for(lambda: self._command(f'[title="{text}"] focus', check=False) is not None, f"sway to show {what}")
+        shown_by_x = lambda: self.session.run("xdotool", "search", "--onlyvisible", "--name", text).split()
+        self._focus(f'[title="{text}"]', f"sway to show {what}", shown_by_x if self.xwayland else list)
+
+    def _focus(self, criteria, what, shown_by_x):
+        """Focuses the window that the criteria match. On a busy machine sway can fail to match an X window with the
+        surface that Xwayland draws it on, and then never shows it; where X shows a window that sway still lacks after
+        a while, it is shown again, and so matched anew."""
+        tried = time.monotonic()
+
+        def focused():
+            nonlocal tried
+            if self._command(f"{criteria} focus", check=False) is not None:
+                return True
+            if time.monotonic() - tried > 10:
+                for window in shown_by_x():
+                    self.session.run("xdotool", "windowunmap", "--sync", str(window))
+                    self.session.run("xdotool", "windowmap", "--sync", str(window))
+                tried = time.monotonic()
+            return False
+
+        wait_for(focused, what)
 
     def focus_process(self, process):
         """Brings a window of the process to the front."""
@@ -127,13 +158,17 @@ class Sway(WaylandScreen):
 
     def shells_of(self, process):
         """How the process's windows are shown: "xdg_shell" for Wayland's own, "xwayland" for X's."""
-        def views(node):
+        return {view["shell"] for view in self.views() if view.get("pid") == process.pid}
+
+    def views(self):
+        """Every window that sway shows."""
+        def nodes(node):
             yield node
             for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                yield from views(child)
+                yield from nodes(child)
         # It passes on the titles of X windows as they were set, which need not be UTF-8.
         tree = json.loads(self._command("-t", "get_tree").decode(errors="replace"))
-        return {view["shell"] for view in views(tree) if view.get("pid") == process.pid and "shell" in view}
+        return [node for node in nodes(tree) if "shell" in node]
 
     def _command(self, *arguments, check=True):
         """What sway answers. Where `check` is false, a command that sway refuses gives None."""
