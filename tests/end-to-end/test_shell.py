@@ -126,8 +126,8 @@ class Tray(Scenario):
     def test_a_click_on_an_embedded_icon_opens_the_menu(self):
         self.screen.start_tray()
         self.velmora.start()
-        self.screen.click_tray_icon()
-        wait_for(lambda: self.screen.xdotool("search", "--onlyvisible", "--class", "velmora").count("\n"), "the menu")
+        self.screen.click_tray_icon(
+            lambda: self.screen.xdotool("search", "--onlyvisible", "--class", "velmora").count("\n"), "the menu")
         self.screen.xdotool("key", "Down", "Return")
         self.screen.find("Velmora")
 

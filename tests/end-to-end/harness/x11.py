@@ -3,6 +3,7 @@
 import os
 import re
 import subprocess
+import time
 
 from .session import wait_for
 
@@ -70,9 +71,37 @@ class X11Screen:
         """An XEmbed tray in the top left corner."""
         self.session.spawn("trayer", "--edge", "top", "--align", "left", "--widthtype", "request", "--height", "24")
 
-    def click_tray_icon(self):
-        wait_for(lambda: '"Velmora")' in self.session.run("xwininfo", "-tree", "-name", "panel"), "the tray icon")
-        self.xdotool("mousemove", "12", "12", "click", "1")
+    def click_tray_icon(self, until, what):
+        """Clicks the middle of the tray's icon until `until` holds. On a busy machine a click given as soon as the
+        tray holds the icon can go unanswered, while the tray is still fitting the icon in or the window manager
+        placing the panel: each click is aimed where the icon is then, and given again every few seconds."""
+        clicked = None
+
+        def probe():
+            nonlocal clicked
+            if until():
+                return True
+            if clicked is None or time.monotonic() - clicked > 5:
+                icon = self._tray_icon_middle()
+                if icon:
+                    self.xdotool("mousemove", *icon, "click", "1")
+                    clicked = time.monotonic()
+            return False
+
+        wait_for(probe, what)
+
+    def _tray_icon_middle(self):
+        """Where the middle of Velmora's icon in the tray is on the screen, once it is shown."""
+        tree = self.session.run("xwininfo", "-tree", "-name", "panel")
+        icon = next((line.split()[0] for line in tree.splitlines() if '"Velmora")' in line), None)
+        if not icon:
+            return None
+        facts = dict(line.strip().split(": ", 1) for line in self.session.run("xwininfo", "-id", icon).splitlines()
+                     if ": " in line)
+        if facts.get("Map State") != "IsViewable":
+            return None
+        left, top = int(facts["Absolute upper-left X"]), int(facts["Absolute upper-left Y"])
+        return str(left + int(facts["Width"]) // 2), str(top + int(facts["Height"]) // 2)
 
     def xdotool(self, *arguments):
         return self.session.run("xdotool", *arguments).strip()
