@@ -97,7 +97,7 @@ class Sway(WaylandScreen):
             told = folder / "display"
             self.session.env["DISPLAY"] = wait_for(lambda: told.exists() and told.read_text().strip(), "Xwayland")
             # sway starts Xwayland when the first X program connects, and a window that program maps before sway's
-            # window manager has taken hold of the screen is shown by X and never by sway. The question starts it.
+            # window manager has taken hold of the screen can be shown by X and never by sway. Asking starts it.
             wait_for(lambda: "window id" in self.session.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                      "sway's X window manager")
 
