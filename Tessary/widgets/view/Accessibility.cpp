@@ -14,11 +14,14 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QVersionNumber>
+#include <QWindow>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -714,6 +717,52 @@ private:
     QTimer m_lapse;
 };
 
+// An outcome is told in the window in front. Just after a dialog closes there can be none for a moment, until the
+// window manager gives the focus back to the window under it, and the dialog itself may still be called active while
+// it is already hidden. An outcome that comes then, as that of a small export soon does, waits for the next window to
+// come to the front, for a few seconds; one told while nothing of ours comes forward is not kept for later.
+class Teller : public QObject {
+public:
+    static Teller& shared() {
+        static QPointer<Teller> teller;
+        if (!teller)
+            teller = new Teller(*qApp);
+        return *teller;
+    }
+
+    void tell(const QString& text) {
+        m_waiting.append(text);
+        m_patience.start();
+        tellWaiting();
+    }
+
+private:
+    explicit Teller(QCoreApplication& application) : QObject(&application) {
+        m_patience.setSingleShot(true);
+        m_patience.setInterval(std::chrono::seconds(5));
+        connect(&m_patience, &QTimer::timeout, this, [this] { m_waiting.clear(); });
+        // Queued, so that the application has taken in the new window in front before it is asked for it.
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Teller::tellWaiting, Qt::QueuedConnection);
+    }
+
+    void tellWaiting() {
+        QWidget* window = QApplication::activeWindow();
+        if (!window || !window->isVisible() || m_waiting.isEmpty())
+            return;
+        m_patience.stop();
+        // Without a meta-object of its own, the window's announcement is found by its name.
+        auto* announcement = dynamic_cast<Announcement*>(
+            window->findChild<QWidget*>(Announcement::objectName, Qt::FindDirectChildrenOnly));
+        if (!announcement)
+            announcement = new Announcement(*window);
+        for (const QString& text : std::exchange(m_waiting, {}))
+            announcement->tell(text);
+    }
+
+    QStringList m_waiting;
+    QTimer m_patience;
+};
+
 // Qt's bridge to the accessibility bus tells of a change of only a few states, not of one that opens or closes. It is
 // told here as the bridge tells the others, on the bridge's own connection, so that it comes from the program's object.
 void tellExpanded(QAccessibleInterface& accessible, bool expanded) {
@@ -778,14 +827,15 @@ void Accessibility::choiceChanged(QWidget& button) {
 }
 
 void Accessibility::announce(const QString& text) {
-    QWidget* window = QApplication::activeWindow();
-    if (!window || text.isEmpty() || !QAccessible::isActive())
+    if (QAccessible::isActive())
+        tellInFront(text);
+}
+
+void Accessibility::tellInFront(const QString& text) {
+    if (text.isEmpty())
         return;
     install();
-    // Without a meta-object of its own, it is found by its name.
-    auto* announcement =
-        dynamic_cast<Announcement*>(window->findChild<QWidget*>(Announcement::objectName, Qt::FindDirectChildrenOnly));
-    (announcement ? *announcement : *new Announcement(*window)).tell(text);
+    Teller::shared().tell(text);
 }
 
 void Accessibility::entryChanged(QWidget& item) {

@@ -25,7 +25,10 @@ void followSelection(QWidget& host);
 void entryChanged(QWidget& item);
 // Called when one of the kit's buttons has become selected, checked, pressed or expanded, or has stopped being so.
 void choiceChanged(QWidget& button);
-// Has screen readers say the outcome of something the person did, such as a file saved, in the window in front.
+// Has screen readers say the outcome of something the person did, such as a file saved, in the window in front, or
+// in the one that comes to the front in the next few seconds, as the window under a dialog that has just closed does.
 void announce(const QString& text);
+// What `announce` does once a screen reader listens, done whether or not one does.
+void tellInFront(const QString& text);
 
 } // namespace Accessibility

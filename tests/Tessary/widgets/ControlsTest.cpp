@@ -15,6 +15,8 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 TEST(Controls, ReportWhatIsAskedAndShowWhatTheyAreGiven) {
@@ -141,6 +143,30 @@ TEST(Controls, AListThatTheArrowKeysDriveShowsItsRingOnTheSelectedEntryWhenTabbe
     before->setFocus(Qt::OtherFocusReason);
     list->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(ringed(), QStringList());
+}
+
+TEST(Accessibility, AnOutcomeThatComesWhileADialogHasGoneIsToldInTheWindowThatComesToTheFront) {
+    const auto told = [](const QWidget& window) {
+        const auto* announcement = window.findChild<QWidget*>(u"announcement"_s, Qt::FindDirectChildrenOnly);
+        return announcement && announcement->isVisible() ? announcement->accessibleName() : QString();
+    };
+    QWidget window;
+    const Screen underneath(window, {200, 100});
+    // The dialog has closed and the window manager has not yet given the window under it the focus back.
+    auto dialog = std::make_unique<QWidget>();
+    const Screen front(*dialog, {100, 50});
+    dialog->hide();
+    Accessibility::tellInFront(u"Saved 2 records."_s);
+    Screen::settle();
+    EXPECT_EQ(told(*dialog), QString());
+    dialog.reset();
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told(window) == u"Saved 2 records."; }));
+    // What comes while the window is in front is told at once.
+    Accessibility::tellInFront(u"news.example is hidden."_s);
+    EXPECT_EQ(told(window), u"news.example is hidden.");
 }
 
 TEST(Controls, HoverStateSurvivesARefreshAndEndsWhenThePointerLeaves) {
