@@ -718,9 +718,9 @@ private:
 };
 
 // An outcome is told in the window in front. Just after a dialog closes there can be none for a moment, until the
-// window manager gives the focus back to the window under it, and the dialog itself may still be called active while
-// it is already hidden. An outcome that comes then, as that of a small export soon does, waits for the next window to
-// come to the front, for a few seconds; one told while nothing of ours comes forward is not kept for later.
+// window manager gives the focus back to the window under it. An outcome that comes then, as that of a small export
+// can, waits for the next window to come to the front, for a few seconds; one told while nothing of ours comes forward
+// is not kept for later.
 class Teller : public QObject {
 public:
     static Teller& shared() {
@@ -746,6 +746,7 @@ private:
     }
 
     void tellWaiting() {
+        // Nobody would hear it in a window that is hidden.
         QWidget* window = QApplication::activeWindow();
         if (!window || !window->isVisible() || m_waiting.isEmpty())
             return;
