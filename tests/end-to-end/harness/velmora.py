@@ -16,6 +16,8 @@ from .session import wait_for
 
 SAMPLE_PERIOD = 5
 SAMPLES_LOGGED = "velmora.recording.debug=true"
+# And what a compositor's script reports of the windows, for whoever reads a failure.
+REPORTS_LOGGED = "velmora.platform.debug=true"
 # What the program logs once a sample is over: the number of the window it saw, or that it saw none.
 SAMPLED = re.compile(rb"velmora\.recording: sampled (?:window (\d+)|no window)$", re.MULTILINE)
 
@@ -50,7 +52,7 @@ class Velmora:
         """Starts a copy, as the login item does unless told otherwise, and gives its process. What it logs goes to the
         test's output and to `log`, each sample taken among it; `logging` names more to log, as QT_LOGGING_RULES
         does."""
-        rules = ";".join(filter(None, [SAMPLES_LOGGED, logging]))
+        rules = ";".join(filter(None, [SAMPLES_LOGGED, REPORTS_LOGGED, logging]))
         process = self.session.spawn(self.program, *(["--at-login"] if at_login else []), stderr=subprocess.PIPE,
                                      env={"QT_LOGGING_RULES": rules})
         threading.Thread(target=self._keep_log, args=[process.stderr], daemon=True).start()
