@@ -23,6 +23,11 @@ class Scenario(unittest.TestCase):
         result = getattr(getattr(self, "_outcome", None), "result", None)
         if not any(test is self for test, _ in getattr(result, "failures", []) + getattr(result, "errors", [])):
             return
+        if hasattr(getattr(self, "screen", None), "say_what_it_shows"):
+            try:
+                self.screen.say_what_it_shows()
+            except Exception as failure:
+                print(f"The desktop could not say what it shows: {failure}", file=sys.stderr)
         self.session.log.flush()
         said = (self.session.home / "desktop.log").read_text(errors="replace").splitlines()
         print("What the desktop's programs said last:", *said[-80:], sep="\n", file=sys.stderr)

@@ -182,6 +182,16 @@ class SwayAndXwayland(Sway):
     xwayland = True
 
 
+# Plasma 6 says "window" where Plasma 5 says "client".
+PROBE = """
+const plasma6 = workspace.windowList !== undefined;
+const front = plasma6 ? workspace.activeWindow : workspace.activeClient;
+const shown = Array.from(plasma6 ? workspace.windowList() : workspace.clientList()).map(window =>
+    `${window.resourceClass}${window.normalWindow ? "" : " (not normal)"}${window.minimized ? " (minimized)" : ""}`);
+print(`KWin shows ${shown.join(", ") || "nothing"}, with ${front ? front.resourceClass : "none"} in front`);
+"""
+
+
 class KWin(WaylandScreen):
     """Runs in a window of a private X server, through which it gets its input."""
 
@@ -202,6 +212,19 @@ class KWin(WaylandScreen):
 
     def press_key(self):
         self.host.xdotool("key", "x")
+
+    def say_what_it_shows(self):
+        """Has KWin print into the desktop's log which window it has in front, which it shows, and whether Velmora's
+        script is loaded: after a failure, what the compositor saw beside what Velmora heard."""
+        probe = self.session.runtime / "probe.js"
+        probe.write_text(PROBE)
+        scripting = ("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting")
+        loaded = self.session.bus.call_blocking(*scripting, "isScriptLoaded", "s", ["velmora"], timeout=10)
+        print(f"KWin has Velmora's script {'loaded' if loaded else 'not loaded'}", file=self.session.log, flush=True)
+        self.session.bus.call_blocking(*scripting, "loadScript", "ss", [str(probe), "probe"], timeout=10)
+        self.session.bus.call_blocking(*scripting, "start", "", [], timeout=10)
+        log = self.session.home / "desktop.log"
+        wait_for(lambda: "KWin shows" in log.read_text(errors="replace"), "KWin to say what it shows", seconds=20)
 
 
 class GnomeShell(WaylandScreen):
